@@ -1,0 +1,60 @@
+#include "game_setup.hpp"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "runtime/assets.hpp"
+#include "runtime/registry.hpp"
+
+#ifndef GAME_DATA_DIR
+#define GAME_DATA_DIR "data"
+#endif
+
+namespace core { void register_types(rt::registry& r); }
+namespace units { void register_types(rt::registry& r); }
+namespace world_types { void register_types(rt::registry& r); }
+namespace waves { void register_types(rt::registry& r); }
+namespace screens { void register_types(rt::registry& r); }
+namespace story { void register_types(rt::registry& r); }
+
+namespace game {
+
+void register_types() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& r = rt::registry::global();
+    core::register_types(r);
+    units::register_types(r);
+    world_types::register_types(r);
+    waves::register_types(r);
+    screens::register_types(r);
+    story::register_types(r);
+    r.finalize();
+}
+
+std::filesystem::path find_data_dir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto dir : {exe.parent_path() / "data", exe.parent_path().parent_path() / "data"})
+            if (std::filesystem::is_regular_file(dir / "rooms" / "order.json", ec)) return dir;
+    }
+    return GAME_DATA_DIR;
+}
+
+const rt::room_order& setup() {
+    static rt::room_order rooms;
+    static bool loaded = false;
+    if (loaded) return rooms;
+    register_types();
+    std::filesystem::path dir = find_data_dir();
+    rt::assets::set_data_dir(dir);
+    rt::assets::global().load(dir);
+    rooms.load(dir);
+    rooms.check_types();
+    loaded = true;
+    return rooms;
+}
+
+}  // namespace game

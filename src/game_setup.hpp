@@ -1,0 +1,19 @@
+// What both executables and the tests do before a world can run: register every actor type,
+// find the data folder, read the asset manifests and the room order, and check the rooms
+// against the registry.
+#pragma once
+
+#include <filesystem>
+
+#include "runtime/rooms.hpp"
+
+namespace game {
+
+// Registers every actor type of the game (once per process).
+void register_types();
+// The data folder: beside the executable when installed, else the source tree's.
+std::filesystem::path find_data_dir();
+// Registers types, loads assets and rooms. Throws std::runtime_error naming the file and fault.
+const rt::room_order& setup();
+
+}  // namespace game

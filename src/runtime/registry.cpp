@@ -1,0 +1,113 @@
+#include "runtime/registry.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+
+registry& registry::global() {
+    static registry r;
+    return r;
+}
+
+type_id registry::add_type(const std::string& name, std::initializer_list<const char*> groups,
+                           std::function<std::unique_ptr<actor>()> make) {
+    if (ids_.count(name)) throw std::runtime_error("actor type '" + name + "' registered twice");
+    type_info t;
+    t.name = name;
+    t.id = static_cast<type_id>(types_.size());
+    for (const char* g : groups) t.group_names.emplace_back(g);
+    t.make = std::move(make);
+    ids_.emplace(name, t.id);
+    types_.push_back(std::move(t));
+    finalized_ = false;
+    return types_.back().id;
+}
+
+type_builder registry::group(const std::string& name, std::initializer_list<const char*> groups) {
+    return type_builder(*this, add_type(name, groups, nullptr));
+}
+
+void registry::add_start_code(const std::string& name, start_code fn) { codes_[name] = std::move(fn); }
+
+const start_code* registry::code(const std::string& name) const {
+    auto it = codes_.find(name);
+    return it == codes_.end() ? nullptr : &it->second;
+}
+
+type_id registry::find(const std::string& name) const {
+    auto it = ids_.find(name);
+    return it == ids_.end() ? -1 : it->second;
+}
+
+void registry::finalize() {
+    auto resolve = [&](const std::string& n, const std::string& who) {
+        type_id id = find(n);
+        if (id < 0) throw std::runtime_error("actor type '" + who + "' names unknown type '" + n + "'");
+        return id;
+    };
+    // Groups, transitively (o_players belongs to unit_par, so solo belongs to both).
+    for (auto& t : types_) {
+        t.groups.clear();
+        std::vector<type_id> work;
+        for (auto& g : t.group_names) work.push_back(resolve(g, t.name));
+        while (!work.empty()) {
+            type_id g = work.back();
+            work.pop_back();
+            if (g == t.id) throw std::runtime_error("actor type '" + t.name + "' is its own group");
+            if (std::find(t.groups.begin(), t.groups.end(), g) != t.groups.end()) continue;
+            t.groups.push_back(g);
+            for (auto& gg : types_[static_cast<std::size_t>(g)].group_names) work.push_back(resolve(gg, t.name));
+        }
+    }
+    // Collision handlers declared on a group serve its members too.
+    for (auto& t : types_) {
+        t.collides.clear();
+        auto add = [&](const type_info& from) {
+            for (auto& c : from.collide_names) {
+                type_id id = resolve(c, from.name);
+                if (std::find(t.collides.begin(), t.collides.end(), id) == t.collides.end()) t.collides.push_back(id);
+            }
+        };
+        add(t);
+        for (type_id g : t.groups) add(types_[static_cast<std::size_t>(g)]);
+    }
+    for (auto& t : types_) t.members.clear();
+    for (auto& t : types_) {
+        t.members.push_back(t.id);
+        for (type_id g : t.groups) types_[static_cast<std::size_t>(g)].members.push_back(t.id);
+    }
+    finalized_ = true;
+}
+
+void registry::clear() {
+    types_.clear();
+    ids_.clear();
+    class_ids_.clear();
+    codes_.clear();
+    finalized_ = false;
+}
+
+type_builder& type_builder::collides(std::initializer_list<const char*> names) {
+    auto& t = r_.info_mut(id_);
+    for (const char* n : names) t.collide_names.emplace_back(n);
+    return *this;
+}
+type_builder& type_builder::persistent() {
+    r_.info_mut(id_).persistent = true;
+    return *this;
+}
+type_builder& type_builder::static_obstacle() {
+    r_.info_mut(id_).static_obstacle = true;
+    return *this;
+}
+
+type_id type_ref::id() const {
+    if (id_ < 0) {
+        id_ = registry::global().find(name_);
+        if (id_ < 0) throw std::runtime_error(std::string("unknown actor type '") + name_ + "'");
+    }
+    return id_;
+}
+
+}  // namespace rt

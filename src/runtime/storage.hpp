@@ -1,0 +1,38 @@
+// Key-value storage in INI form, in the save folder set at start. Writing never leaves a moment
+// without a valid file: close() writes a temporary file beside the target and renames it over.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class ini_store {
+public:
+    explicit ini_store(std::filesystem::path dir);
+    ~ini_store();
+    const std::filesystem::path& dir() const { return dir_; }
+
+    bool file_exists(const std::string& name) const;
+    bool file_delete(const std::string& name);
+
+    // Opens a file (its content, when it exists, is read; otherwise the store starts empty).
+    void open(const std::string& name);
+    // A value that is missing, or whose text is not a number, reads as `fallback`.
+    double read_real(const std::string& section, const std::string& key, double fallback) const;
+    void write_real(const std::string& section, const std::string& key, double value);
+    // Writes the file if anything was written; false (and the old file intact) on failure.
+    bool close();
+    bool is_open() const { return open_; }
+
+private:
+    struct impl;
+    std::filesystem::path dir_;
+    std::unique_ptr<impl> impl_;
+    std::string name_;
+    bool open_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace rt
