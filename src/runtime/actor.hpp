@@ -130,6 +130,7 @@ private:
     bool dying_ = false;
     std::unique_ptr<skeleton_state> skel_;
     std::uint64_t order_ = 0;   // creation order
+    mutable std::uint64_t query_stamp_ = 0;  // seen by the current grid query
 };
 
 // A checked reference: a removed actor reads as none, never as freed memory.
