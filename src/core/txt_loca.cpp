@@ -45,12 +45,16 @@ txt_loca::txt_loca() : table_(&text_table::game()), texts_(table_->keys.size()) 
 void txt_loca::set_texts() {
     game_logic* g = controller(w());
     if (!g) return;
-    // Any other language code keeps the texts of the last language set.
-    if (rt::approx(g->langue, 2)) texts_ = table_->fr;
-    if (rt::approx(g->langue, 1)) {
+    // Any other language code keeps the texts of the last language set; a run that starts on
+    // such a code reads English rather than blank screens.
+    bool french = rt::approx(g->langue, 2);
+    bool english = rt::approx(g->langue, 1) || (!french && !filled_);
+    if (french) texts_ = table_->fr;
+    if (english) {
         texts_ = table_->en;
         for (const auto& b : table_->with_start_key) texts_[b.index] = b.before + g->gmstartg + b.after;
     }
+    filled_ = true;
 }
 
 void txt_loca::fields(rt::field_visitor& v) {

@@ -47,6 +47,7 @@ private:
     void set_texts();
     const text_table* table_;
     std::vector<std::string> texts_;
+    bool filled_ = false;  // a language has been set
 };
 
 // The current text of a key, read where it is drawn; empty while no text table exists.

@@ -90,6 +90,9 @@ TEST(text_table, the_texts_follow_the_language_and_keep_the_last_one_for_another
         r.frames(1);
         EXPECT_EQ(r.text("wav2"), s.wav2) << s.langue;
     }
+    play_room other({}, "[A2]\nB2 = 7\n");
+    other.start();
+    EXPECT_EQ(other.text("wav2"), "WAVE END") << "a run starting on an unknown language reads English";
     std::string by_name;
     ASSERT_TRUE(rt::get_text_field(*r.first("txt_loca"), "opt7B", by_name));
     EXPECT_EQ(by_name, "LANGUAGE");
