@@ -1,5 +1,6 @@
 #include "runtime/registry.hpp"
 #include "world/red_barrel.hpp"
+#include "world/wall.hpp"
 
 namespace world_types {
 
@@ -8,6 +9,7 @@ void register_types(rt::registry& r) {
     r.group("o_monster");
 
     r.add<red_barrel>("red_barrel");
+    r.add<wall>("wall").static_obstacle();
 }
 
 }  // namespace world_types
