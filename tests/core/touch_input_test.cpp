@@ -284,3 +284,22 @@ TEST(guncursor, is_not_made_on_the_gamepad_scheme) {
     r.create("solo", 750, 750);
     EXPECT_EQ(r.count("guncursor"), 0);
 }
+
+TEST(guncursor, a_fall_back_to_the_keyboard_brings_a_second_one_and_both_follow_the_pointer) {
+    level_room r({{"solo", 750, 750}});
+    r.frames(5);
+    // Player 1 on the gamepad scheme with no pad: the controller asks, space answers.
+    r.g().control = 2;
+    r.p1()->control = 2;
+    r.frames(1);
+    ASSERT_EQ(r.count("o_disco_gamepad"), 1);
+    r.tap(rt::key::space);
+    EXPECT_EQ(r.p1()->control, 1);
+    ASSERT_EQ(r.count("guncursor"), 2);
+    r.in().mouse_move(300, 300);
+    r.frames(1);
+    auto both = r.w().each(player_test::type("guncursor"));
+    EXPECT_EQ(both[0]->x, both[1]->x);
+    EXPECT_EQ(both[0]->y, both[1]->y);
+    EXPECT_NE(both[0]->image_angle, both[1]->image_angle);
+}
