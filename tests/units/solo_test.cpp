@@ -223,7 +223,7 @@ TEST(solo, leaving_the_room_removes_player_1_with_its_sticks_the_countdown_and_t
     r.frames(1);
     ASSERT_EQ(r.count("next_wave_in"), 1);
     ASSERT_EQ(r.count("o_stick_L") + r.count("o_stick_R"), 2);
-    r.p1()->x = -40;  // wholly outside: its box reaches 13 px either side
+    r.p1()->x = -40;  // wholly outside: its box reaches 15 px either side
     r.frames(1);
     EXPECT_EQ(r.count("solo"), 0);
     EXPECT_EQ(r.count("o_players"), 0);
