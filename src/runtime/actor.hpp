@@ -118,6 +118,8 @@ public:
 
     // ---- short-hands to the world
     actor* create(type_id t, double px, double py);
+    // Created at the given offset from this actor.
+    actor* create_relative(type_id t, double dx, double dy) { return create(t, x + dx, y + dy); }
     void remove();   // removal with the handler (death)
 
 private:
@@ -130,6 +132,7 @@ private:
     bool dying_ = false;
     std::unique_ptr<skeleton_state> skel_;
     std::uint64_t order_ = 0;   // creation order
+    mutable std::uint64_t query_stamp_ = 0;  // seen by the current grid query
 };
 
 // A checked reference: a removed actor reads as none, never as freed memory.

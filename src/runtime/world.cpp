@@ -348,17 +348,14 @@ void world::candidates(type_id t, const box& area, F&& fn) const {
         auto x1 = static_cast<long long>(std::floor(area.right / g.cell));
         auto y0 = static_cast<long long>(std::floor(area.top / g.cell));
         auto y1 = static_cast<long long>(std::floor(area.bottom / g.cell));
-        std::vector<actor*> seen;
+        std::uint64_t stamp = ++query_stamp_;
         for (long long cx = x0; cx <= x1; ++cx)
             for (long long cy = y0; cy <= y1; ++cy) {
                 auto it = g.cells.find(cell_key(cx, cy));
                 if (it == g.cells.end()) continue;
                 for (actor* a : it->second) {
-                    if (!a->alive_) continue;
-                    if (x0 != x1 || y0 != y1) {
-                        if (std::find(seen.begin(), seen.end(), a) != seen.end()) continue;
-                        seen.push_back(a);
-                    }
+                    if (!a->alive_ || a->query_stamp_ == stamp) continue;
+                    a->query_stamp_ = stamp;
                     if (!fn(*a)) return;
                 }
             }
@@ -598,13 +595,15 @@ void world::run_collisions() {
         for (type_id t : a->info_->collides) {
             if (!a->alive_) break;
             // Gather first: handlers may create actors of the type.
-            std::vector<actor*> hits;
             box ab = a->bbox();
             if (!ab.valid()) break;
+            hits_.clear();
             candidates(t, ab, [&](actor& o) {
-                if (&o != a && ab.overlaps(o.bbox())) hits.push_back(&o);
+                if (&o != a && ab.overlaps(o.bbox())) hits_.push_back(&o);
                 return true;
             });
+            if (hits_.empty()) continue;
+            std::vector<actor*> hits = hits_;  // handlers may run queries of their own
             for (actor* o : hits) {
                 if (!a->alive_) break;
                 // A victim removed by an earlier handler is hit no more; the box is tested again

@@ -221,6 +221,8 @@ private:
         std::unordered_map<long long, std::vector<actor*>> cells;
     };
     mutable std::vector<grid> grids_;  // per static-obstacle type
+    mutable std::uint64_t query_stamp_ = 0;
+    std::vector<actor*> hits_;
 };
 
 inline world* actor_world(const actor& a) { return &a.w(); }

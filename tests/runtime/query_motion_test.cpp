@@ -20,7 +20,7 @@ struct t_member_b : rt::actor {
 };
 // Counts its hits, and removes the victim on the first one.
 struct t_bullet : rt::actor {
-    int hits = 0;
+    static inline int hits = 0;
     t_bullet() { set_sprite(rt::sprite_id("t_box16")); }
     void on_collision(rt::type_id, rt::actor& other) override {
         ++hits;
@@ -94,9 +94,9 @@ TEST_F(queries, a_projectile_removed_by_its_first_victim_hits_no_other) {
     support::sandbox s({support::room("t_room", 500, 500,
                                       {{"t_member_a", 100, 100}, {"t_member_b", 104, 100}, {"t_bullet", 102, 100}})});
     s.w().start();
-    auto* b = static_cast<t_bullet*>(s.w().first(id("t_bullet")));
-    s.frames(1);
-    EXPECT_EQ(b->hits, 0 + 1);
+    t_bullet::hits = 0;
+    s.frames(1);  // the bullet is freed after the frame
+    EXPECT_EQ(t_bullet::hits, 1);
     EXPECT_EQ(s.w().count(id("t_team")), 1);
 }
 
