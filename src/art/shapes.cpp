@@ -189,6 +189,38 @@ private:
     caps caps_;
 };
 
+class union_shape : public shape {
+public:
+    explicit union_shape(std::vector<std::unique_ptr<shape>> parts) : parts_(std::move(parts)) {
+        for (const auto& p : parts_) boxes_.push_back(p->bounds());
+    }
+    rt::box bounds() const override {
+        rt::box b = boxes_.front();
+        for (const rt::box& o : boxes_) {
+            b.left = std::min(b.left, o.left);
+            b.top = std::min(b.top, o.top);
+            b.right = std::max(b.right, o.right);
+            b.bottom = std::max(b.bottom, o.bottom);
+        }
+        return b;
+    }
+    double distance(double x, double y) const override {
+        double d = 1e30;
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            // A part whose box is further than the nearest part found cannot be nearer.
+            const rt::box& b = boxes_[i];
+            double gx = std::max({b.left - x, 0.0, x - b.right}), gy = std::max({b.top - y, 0.0, y - b.bottom});
+            if (gx * gx + gy * gy >= d * d && d > 0) continue;
+            d = std::min(d, parts_[i]->distance(x, y));
+        }
+        return d;
+    }
+
+private:
+    std::vector<std::unique_ptr<shape>> parts_;
+    std::vector<rt::box> boxes_;
+};
+
 class glow_shape : public shape {
 public:
     glow_shape(point c, double r, double falloff) : c_(c), r_(r), falloff_(falloff) {}
@@ -337,6 +369,10 @@ std::unique_ptr<shape> make_arc(point c, double radius, double width, double sta
 std::unique_ptr<shape> make_polygon(std::vector<point> pts) { return std::make_unique<polygon_shape>(std::move(pts)); }
 std::unique_ptr<shape> make_polyline(std::vector<point> pts, double width, caps c) {
     return std::make_unique<polyline_shape>(std::move(pts), width, c);
+}
+
+std::unique_ptr<shape> make_union(std::vector<std::unique_ptr<shape>> parts) {
+    return std::make_unique<union_shape>(std::move(parts));
 }
 
 std::vector<point> ngon_points(point c, double radius, int sides, double angle) {

@@ -42,6 +42,8 @@ std::unique_ptr<shape> make_arc(point centre, double radius, double width, doubl
 std::unique_ptr<shape> make_polygon(std::vector<point> pts);
 enum class caps { round, butt, square };
 std::unique_ptr<shape> make_polyline(std::vector<point> pts, double width, caps c);
+// Several shapes as one: what any of them covers (the strokes of a word).
+std::unique_ptr<shape> make_union(std::vector<std::unique_ptr<shape>> parts);
 // Regular polygons and stars as polygons: the first corner points along `angle`.
 std::vector<point> ngon_points(point centre, double radius, int sides, double angle);
 std::vector<point> star_points(point centre, double outer, double inner, int tips, double angle);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "art/art.hpp"
+#include "art/letters.hpp"
 #include "art/paint.hpp"
 #include "art/raster.hpp"
 #include "art/shapes.hpp"
@@ -79,6 +80,8 @@ const std::vector<kind_spec>& kinds() {
         {"line", family::hard, {{"points", ftype::points}, {"width", ftype::number}, {"caps", ftype::text}}},
         {"ngon", family::hard, {centre, radius, {"sides", ftype::number}, angle}},
         {"star", family::hard, {centre, {"radius", ftype::pair}, {"tips", ftype::number}, angle}},
+        {"text", family::hard, {{"text", ftype::text}, {"at", ftype::pair}, {"size", ftype::number}, {"width", ftype::number},
+                                {"align", ftype::text}, {"spacing", ftype::number}, {"slant", ftype::number}}},
         {"glow", family::soft, {centre, radius, {"falloff", ftype::number}}},
         {"sphere", family::soft, {centre, radius, {"hardness", ftype::number}}},
         {"spark", family::soft, {centre, radius, rays, thickness, angle}},
@@ -199,6 +202,9 @@ layer parse_layer(const json& j, const std::string& where, std::uint64_t seed, i
     if (kname == "polygon" && L.points.size() < 3) fail(L.where, "a polygon needs three points or more");
     if (kname == "line" && L.points.size() < 2) fail(L.where, "a line needs two points or more");
     if (kname == "group" && !j.contains("layers")) fail(L.where, "a group needs \"layers\"");
+    if (kname == "text" && !j.contains("text")) fail(L.where, "a text needs \"text\"");
+    std::string align = L.text("align", "center");
+    if (align != "left" && align != "center" && align != "right") fail(L.where, "\"align\" is left, center or right");
     // A shape given neither paint is drawn white: particle shapes are white so that the
     // particle's own colour tints them.
     if ((L.kind->fam == family::hard || L.kind->fam == family::soft) && !L.fill && !L.stroke)
@@ -294,6 +300,24 @@ std::unique_ptr<shape> build_shape(const layer& L, const frame_ctx& f) {
         if (tips < 2) fail(L.where, "\"tips\" is 2 or more");
         if (!(r[0] > 0 && r[1] > 0)) fail(L.where, "\"radius\" is [outer, inner], both above 0");
         return make_polygon(star_points(c, r[0], r[1], tips, num(L, "angle", f, 90)));
+    }
+    if (k == "text") {
+        const double size = positive(L, "size", f, f.uh * 0.5);
+        const point at = pt(L, "at", f, mid);
+        const std::string align = L.text("align", "center");
+        std::vector<std::vector<point>> strokes;
+        try {
+            strokes = letter_strokes(L.text("text", ""), at.x, at.y, size,
+                                     align == "left" ? text_align::left : align == "right" ? text_align::right : text_align::center,
+                                     num(L, "spacing", f, 0), num(L, "slant", f, 0));
+        } catch (const std::invalid_argument& e) {
+            fail(L.where, e.what());
+        }
+        const double width = positive(L, "width", f, size * 0.16);
+        std::vector<std::unique_ptr<shape>> parts;
+        for (auto& s : strokes) parts.push_back(make_polyline(std::move(s), width, caps::round));
+        if (parts.empty()) fail(L.where, "the text has no letters");
+        return make_union(std::move(parts));
     }
     const double r = positive(L, "radius", f, fit);
     if (k == "glow") return make_glow(c, r, positive(L, "falloff", f, 2));

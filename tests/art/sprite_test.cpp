@@ -131,6 +131,26 @@ TEST(art_sprite, every_layer_kind_draws_something) {
     EXPECT_EQ(at(lines, 31, 31).a, 0);  // butt caps stop at the end point
 }
 
+TEST(art_sprite, text_is_drawn_in_strokes_centred_on_its_point) {
+    auto f = art::make_sprite(sprite(R"({"layers": [{"kind": "text", "text": "HI", "at": [32, 16], "size": 12, "width": 2}]})", 64, 32))[0];
+    // H: two uprights and a bar; I: one upright. The run is centred on x = 32.
+    int left = 64, right = 0, top = 32, bottom = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (at(f, x, y).a > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR((left + right + 1) / 2.0, 32, 1.5);
+    EXPECT_NEAR(bottom - top + 1, 12 + 2, 1.5) << "capital height plus the stroke";
+    EXPECT_EQ(at(f, 34, 16).a, 0) << "the gap between the letters";
+    // French letters and lower case draw; a character the alphabet lacks is an error.
+    EXPECT_GT(total_alpha(art::make_sprite(sprite(R"({"layers": [{"kind": "text", "text": "Ré-essayé ²"}]})", 128, 32))[0]), 50);
+    EXPECT_THROW(art::make_sprite(sprite(R"({"layers": [{"kind": "text", "text": "€"}]})")), std::runtime_error);
+}
+
 TEST(art_sprite, is_deterministic) {
     auto s = sprite(R"({"layers": [{"kind": "smoke"}, {"kind": "rect", "fill": {"noise": ["#000000", "#ffffff"]}, "blend": "atop"}]})");
     EXPECT_EQ(art::make_sprite(s)[0].rgba, art::make_sprite(s)[0].rgba);
@@ -158,6 +178,8 @@ TEST(art_sprite, a_damaged_recipe_is_an_error_naming_the_sprite_and_the_fault) {
         {R"({"layers": [{"kind": "circle", "opacity": 0}]})", "frame 0 draws nothing"},
         {R"({"blank": 1, "layers": []})", "\"blank\" is true or false"},
         {R"({"shapes": []})", "unknown field 'shapes'"},
+        {R"({"layers": [{"kind": "text", "text": "A~"}]})", "no letter for '~'"},
+        {R"({"layers": [{"kind": "text"}]})", "a text needs \"text\""},
         {R"({})", "needs a list 'layers'"},
     };
     for (const bad& c : cases) {

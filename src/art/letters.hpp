@@ -1,0 +1,21 @@
+// Letters for pictures: a small stroke alphabet of our own (capitals, digits, French accents
+// and the usual signs) drawn as lines, so notices, buttons and icons can carry a word without
+// a font. Texts in play are drawn with the fonts by the renderer; this is for pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/shapes.hpp"
+
+namespace art {
+
+enum class text_align { left, center, right };
+
+// The strokes of a text: letters `size` units tall (capital height), their middle on y, their
+// run starting at, centred on or ending at x; `slant` leans them forward by degrees. Lower-case
+// letters are drawn as capitals. Throws std::invalid_argument naming a character it lacks.
+std::vector<std::vector<point>> letter_strokes(const std::string& utf8, double x, double y, double size,
+                                               text_align align, double spacing, double slant);
+
+}  // namespace art
