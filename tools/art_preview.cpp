@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "art/art.hpp"
+#include "art/shapes.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 
@@ -201,9 +202,7 @@ void draw_pose(picture& p, const rt::assets& cat, const std::map<int, std::vecto
         rt::affine m = base * pl.xf;
         double det = m.a * m.d - m.b * m.c;
         if (std::fabs(det) < 1e-9) continue;
-        rt::affine inv{m.d / det, -m.b / det, -m.c / det, m.a / det, 0, 0};
-        inv.tx = -(inv.a * m.tx + inv.c * m.ty);
-        inv.ty = -(inv.b * m.tx + inv.d * m.ty);
+        const rt::affine inv = art::inverse(m);
         double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
         for (double u : {-s.origin_x, s.width - s.origin_x})
             for (double v : {-s.origin_y, s.height - s.origin_y}) {

@@ -16,6 +16,15 @@ struct point {
     double x = 0, y = 0;
 };
 
+// The transform that undoes m (m must not flatten: its determinant is not 0).
+inline rt::affine inverse(const rt::affine& m) {
+    double det = m.a * m.d - m.b * m.c;
+    rt::affine r{m.d / det, -m.b / det, -m.c / det, m.a / det, 0, 0};
+    r.tx = -(r.a * m.tx + r.c * m.ty);
+    r.ty = -(r.b * m.tx + r.d * m.ty);
+    return r;
+}
+
 // Length of (x, y); std::hypot guards against overflow these small numbers never reach, at
 // many times the cost.
 inline double length(double x, double y) { return std::sqrt(x * x + y * y); }

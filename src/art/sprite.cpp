@@ -337,14 +337,6 @@ rt::affine about(point pv, const rt::affine& m) {
     return rt::affine::translate(pv.x, pv.y) * m * rt::affine::translate(-pv.x, -pv.y);
 }
 
-rt::affine inverse(const rt::affine& m) {
-    double det = m.a * m.d - m.b * m.c;
-    rt::affine r{m.d / det, -m.b / det, -m.c / det, m.a / det, 0, 0};
-    r.tx = -(r.a * m.tx + r.c * m.ty);
-    r.ty = -(r.b * m.tx + r.d * m.ty);
-    return r;
-}
-
 // The layer's own placement on this frame: moved by its offset, turned and scaled about its pivot.
 rt::affine own_transform(const layer& L, const frame_ctx& f, point pivot) {
     point off = pt(L, "offset", f, {0, 0});
