@@ -203,18 +203,9 @@ void draw_pose(picture& p, const rt::assets& cat, const std::map<int, std::vecto
         double det = m.a * m.d - m.b * m.c;
         if (std::fabs(det) < 1e-9) continue;
         const rt::affine inv = art::inverse(m);
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (double u : {-s.origin_x, s.width - s.origin_x})
-            for (double v : {-s.origin_y, s.height - s.origin_y}) {
-                double X, Y;
-                m.apply(u, v, X, Y);
-                x0 = std::min(x0, X);
-                y0 = std::min(y0, Y);
-                x1 = std::max(x1, X);
-                y1 = std::max(y1, Y);
-            }
-        for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y)
-            for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {
+        const rt::box on = art::transformed(m, {-s.origin_x, -s.origin_y, s.width - s.origin_x, s.height - s.origin_y});
+        for (int y = static_cast<int>(on.top); y <= static_cast<int>(on.bottom); ++y)
+            for (int x = static_cast<int>(on.left); x <= static_cast<int>(on.right); ++x) {
                 double u, v;
                 inv.apply(x + 0.5, y + 0.5, u, v);
                 int sx = static_cast<int>(std::floor(u + s.origin_x)), sy = static_cast<int>(std::floor(v + s.origin_y));

@@ -4,6 +4,7 @@
 // sparks, smoke) give their opacity directly.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,6 +24,18 @@ inline rt::affine inverse(const rt::affine& m) {
     r.tx = -(r.a * m.tx + r.c * m.ty);
     r.ty = -(r.b * m.tx + r.d * m.ty);
     return r;
+}
+
+// The upright box that holds box b carried by m.
+inline rt::box transformed(const rt::affine& m, const rt::box& b) {
+    rt::box out{1e30, 1e30, -1e30, -1e30};
+    for (double x : {b.left, b.right})
+        for (double y : {b.top, b.bottom}) {
+            double px, py;
+            m.apply(x, y, px, py);
+            out = {std::min(out.left, px), std::min(out.top, py), std::max(out.right, px), std::max(out.bottom, py)};
+        }
+    return out;
 }
 
 // Length of (x, y); std::hypot guards against overflow these small numbers never reach, at

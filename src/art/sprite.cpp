@@ -384,20 +384,11 @@ void draw_shape(raster& dst, const shape& s, const rt::affine& xf, const style& 
     const double k = std::sqrt(std::fabs(det));  // local units to pixels
     const rt::affine inv = inverse(xf);
     const double grow = (st.stroke ? st.stroke_width / 2 : 0) + st.feather;
-    rt::box b = s.bounds();
-    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
-    for (double cx : {b.left - grow, b.right + grow})
-        for (double cy : {b.top - grow, b.bottom + grow}) {
-            double px, py;
-            xf.apply(cx, cy, px, py);
-            x0 = std::min(x0, px);
-            y0 = std::min(y0, py);
-            x1 = std::max(x1, px);
-            y1 = std::max(y1, py);
-        }
-    int ix0 = std::max(0, static_cast<int>(std::floor(x0 - 1.5))), iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1.5)));
-    int ix1 = std::min(dst.w() - 1, static_cast<int>(std::ceil(x1 + 1.5)));
-    int iy1 = std::min(dst.h() - 1, static_cast<int>(std::ceil(y1 + 1.5)));
+    const rt::box b = s.bounds();
+    const rt::box on = transformed(xf, {b.left - grow, b.top - grow, b.right + grow, b.bottom + grow});
+    int ix0 = std::max(0, static_cast<int>(std::floor(on.left - 1.5))), iy0 = std::max(0, static_cast<int>(std::floor(on.top - 1.5)));
+    int ix1 = std::min(dst.w() - 1, static_cast<int>(std::ceil(on.right + 1.5)));
+    int iy1 = std::min(dst.h() - 1, static_cast<int>(std::ceil(on.bottom + 1.5)));
     const double feather_px = st.feather * k, stroke_px = st.stroke_width * k;
     const auto opacity = static_cast<float>(st.opacity);
     auto lay = [&](pixel& d, pixel c, double cover) {
