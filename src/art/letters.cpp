@@ -157,8 +157,8 @@ char32_t capital(char32_t c) {
 
 }  // namespace
 
-std::vector<std::vector<point>> letter_strokes(const std::string& utf8, double x, double y, double size,
-                                               text_align align, double spacing, double slant) {
+std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, double size, text_align align,
+                                   double spacing, double slant) {
     const double u = size / 6;
     const double gap = 1.6 * u + spacing;
     std::vector<const glyph*> run;
@@ -175,13 +175,15 @@ std::vector<std::vector<point>> letter_strokes(const std::string& utf8, double x
     }
     double pen = align == text_align::left ? x : align == text_align::center ? x - total / 2 : x - total;
     const double lean = std::tan(slant * 3.14159265358979323846 / 180);
-    std::vector<std::vector<point>> out;
+    std::vector<letter> out;
     for (const glyph* g : run) {
-        for (const auto& stroke : g->strokes) {
-            std::vector<point> placed;
-            for (const point& p : stroke) placed.push_back({pen + p.x * u + (3 - p.y) * u * lean, y + (p.y - 3) * u});
-            out.push_back(std::move(placed));
+        letter placed;
+        for (const auto& line : g->strokes) {
+            stroke st;
+            for (const point& p : line) st.push_back({pen + p.x * u + (3 - p.y) * u * lean, y + (p.y - 3) * u});
+            placed.push_back(std::move(st));
         }
+        if (!placed.empty()) out.push_back(std::move(placed));
         pen += g->width * u + gap;
     }
     return out;

@@ -12,10 +12,14 @@ namespace art {
 
 enum class text_align { left, center, right };
 
-// The strokes of a text: letters `size` units tall (capital height), their middle on y, their
-// run starting at, centred on or ending at x; `slant` leans them forward by degrees. Lower-case
-// letters are drawn as capitals. Throws std::invalid_argument naming a character it lacks.
-std::vector<std::vector<point>> letter_strokes(const std::string& utf8, double x, double y, double size,
-                                               text_align align, double spacing, double slant);
+using stroke = std::vector<point>;
+using letter = std::vector<stroke>;
+
+// The letters of a text as strokes: `size` units tall (capital height), their middle on y,
+// the run starting at, centred on or ending at x; `slant` leans them forward by degrees.
+// Lower-case letters are drawn as capitals. Throws std::invalid_argument naming a character
+// the alphabet lacks.
+std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, double size, text_align align,
+                                   double spacing, double slant);
 
 }  // namespace art

@@ -204,15 +204,29 @@ public:
         }
         return b;
     }
-    double distance(double x, double y) const override {
-        double d = 1e30;
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            // A part whose box is further than the nearest part found cannot be nearer.
+    double distance(double x, double y) const override { return distance_within(x, y, 1e30); }
+    double distance_within(double x, double y, double reach) const override {
+        // Parts are measured nearest box first; once the next box is further than the nearest
+        // edge found (or than reach), no part left can matter.
+        constexpr std::size_t most = 64;
+        double gaps[most];
+        const std::size_t n = std::min(parts_.size(), most);
+        for (std::size_t i = 0; i < n; ++i) {
             const rt::box& b = boxes_[i];
             double gx = std::max({b.left - x, 0.0, x - b.right}), gy = std::max({b.top - y, 0.0, y - b.bottom});
-            if (gx * gx + gy * gy >= d * d && d > 0) continue;
-            d = std::min(d, parts_[i]->distance(x, y));
+            gaps[i] = gx * gx + gy * gy;
         }
+        double d = 1e30;
+        for (std::size_t visited = 0; visited < n; ++visited) {
+            std::size_t next = 0;
+            for (std::size_t i = 1; i < n; ++i)
+                if (gaps[i] < gaps[next]) next = i;
+            const double bound = std::min(d, reach);
+            if ((bound > 0 && gaps[next] >= bound * bound) || gaps[next] >= 1e300 || d <= -reach) break;
+            d = std::min(d, parts_[next]->distance_within(x, y, reach));
+            gaps[next] = 1e300;
+        }
+        for (std::size_t i = most; i < parts_.size(); ++i) d = std::min(d, parts_[i]->distance_within(x, y, reach));
         return d;
     }
 

@@ -50,6 +50,10 @@ public:
     virtual bool soft() const { return false; }
     // Hard shapes: signed distance to the edge.
     virtual double distance(double /*x*/, double /*y*/) const { return 0; }
+    // The same where it is within `reach` of the edge; further out or in, any value beyond
+    // reach on the right side will do (what is drawn sees no difference), which lets shapes
+    // made of many parts skip most of them.
+    virtual double distance_within(double x, double y, double /*reach*/) const { return distance(x, y); }
     // Soft shapes: opacity in 0..1.
     virtual double alpha(double /*x*/, double /*y*/) const { return 0; }
 };

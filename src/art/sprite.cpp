@@ -305,9 +305,9 @@ std::unique_ptr<shape> build_shape(const layer& L, const frame_ctx& f) {
         const double size = positive(L, "size", f, f.uh * 0.5);
         const point at = pt(L, "at", f, mid);
         const std::string align = L.text("align", "center");
-        std::vector<std::vector<point>> strokes;
+        std::vector<letter> letters;
         try {
-            strokes = letter_strokes(L.text("text", ""), at.x, at.y, size,
+            letters = letter_strokes(L.text("text", ""), at.x, at.y, size,
                                      align == "left" ? text_align::left : align == "right" ? text_align::right : text_align::center,
                                      num(L, "spacing", f, 0), num(L, "slant", f, 0));
         } catch (const std::invalid_argument& e) {
@@ -315,7 +315,11 @@ std::unique_ptr<shape> build_shape(const layer& L, const frame_ctx& f) {
         }
         const double width = positive(L, "width", f, size * 0.16);
         std::vector<std::unique_ptr<shape>> parts;
-        for (auto& s : strokes) parts.push_back(make_polyline(std::move(s), width, caps::round));
+        for (auto& l : letters) {
+            std::vector<std::unique_ptr<shape>> lines;
+            for (auto& st : l) lines.push_back(make_polyline(std::move(st), width, caps::round));
+            parts.push_back(make_union(std::move(lines)));
+        }
         if (parts.empty()) fail(L.where, "the text has no letters");
         return make_union(std::move(parts));
     }
@@ -389,7 +393,8 @@ void draw_shape(raster& dst, const shape& s, const rt::affine& xf, const style& 
     int ix0 = std::max(0, static_cast<int>(std::floor(on.left - 1.5))), iy0 = std::max(0, static_cast<int>(std::floor(on.top - 1.5)));
     int ix1 = std::min(dst.w() - 1, static_cast<int>(std::ceil(on.right + 1.5)));
     int iy1 = std::min(dst.h() - 1, static_cast<int>(std::ceil(on.bottom + 1.5)));
-    const double feather_px = st.feather * k, stroke_px = st.stroke_width * k;
+    const double feather_px = st.feather * k, stroke_px = (st.stroke ? st.stroke_width : 0) * k;
+    const double reach = (2 + feather_px + stroke_px / 2) / k;  // beyond it a pixel is wholly in or out
     const auto opacity = static_cast<float>(st.opacity);
     auto lay = [&](pixel& d, pixel c, double cover) {
         auto m = static_cast<float>(cover) * opacity;
@@ -405,7 +410,7 @@ void draw_shape(raster& dst, const shape& s, const rt::affine& xf, const style& 
                 if (a > 0) lay(d, st.fill->at(lx, ly), a);
                 continue;
             }
-            double dist = s.distance(lx, ly) * k;
+            double dist = s.distance_within(lx, ly, reach) * k;
             if (st.fill) {
                 double cover = ramp(dist, feather_px);
                 if (cover > 0) lay(d, st.fill->at(lx, ly), cover);
