@@ -33,7 +33,10 @@ TEST_P(every_manifest, sprites_have_their_declared_size_and_frames) {
             EXPECT_EQ(f.h, s.height);
             EXPECT_EQ(f.rgba.size(), static_cast<std::size_t>(s.width * s.height));
         }
-        // A collision box off the picture is a slip in the numbers, not a design.
+        // An origin far off the picture, or a collision box off it, is a slip in the numbers.
+        EXPECT_TRUE(s.origin_x >= -s.width && s.origin_x <= 2 * s.width && s.origin_y >= -s.height &&
+                    s.origin_y <= 2 * s.height)
+            << "origin " << s.origin_x << ", " << s.origin_y;
         if (s.bbox.valid()) {
             EXPECT_GE(s.bbox.left, 0);
             EXPECT_GE(s.bbox.top, 0);
