@@ -211,6 +211,14 @@ void run_reverb(const effect& e, std::vector<float>& buf) {
     }
 }
 
+// A soft clip shaped like tanh (a rational curve, flat from +-3): warm distortion at a
+// fraction of tanh's cost, which matters at every sample of a long rumble.
+double soft_clip(double x) {
+    if (x <= -3) return -1;
+    if (x >= 3) return 1;
+    return x * (27 + x * x) / (27 + 9 * x * x);
+}
+
 envelope parse_envelope(const json& j, const std::string& where) {
     check_fields(j, {"attack", "hold", "decay", "sustain", "release", "curve"}, where);
     envelope e;
@@ -535,8 +543,8 @@ void apply_effects(const std::vector<effect>& fx, std::vector<float>& buf, doubl
         case effect::kind::notch: run_filter(e, buf, span); break;
         case effect::kind::formant: run_formant(e, buf, span); break;
         case effect::kind::distort: {
-            const double norm = std::tanh(e.drive);
-            for (float& s : buf) s = static_cast<float>(s * (1 - e.mix) + e.mix * std::tanh(e.drive * s) / norm);
+            const double norm = soft_clip(e.drive);
+            for (float& s : buf) s = static_cast<float>(s * (1 - e.mix) + e.mix * soft_clip(e.drive * s) / norm);
             break;
         }
         case effect::kind::crush: {
