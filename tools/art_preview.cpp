@@ -10,6 +10,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -347,6 +348,12 @@ int main(int argc, char** argv) {
         } else dirs.push_back(a);
     }
     if (dirs.empty()) dirs = {std::string(GAME_SOURCE_DIR) + "/data", std::string(GAME_SOURCE_DIR) + "/tests/data"};
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    if (ec) {
+        std::cerr << "art_preview: cannot make " << out << ": " << ec.message() << "\n";
+        return 2;
+    }
     int status = 0;
     for (std::size_t d = 0; d < dirs.size(); ++d) {
         rt::assets cat;
