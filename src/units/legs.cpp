@@ -32,7 +32,10 @@ void legs::on_end_step() {
     image_angle = owner->image_angle;
     x = owner->x;
     y = owner->y + dy_;
-    image_speed = rt::approx(rt::field_or(*owner, "walk", 0), 1) ? 1 : 0;
+    // The touch stick's walk flag is written while drawing and the owner's update sets it again
+    // from its keys, so a unit pushed by the stick counts as walking by its motion.
+    const bool walking = rt::approx(rt::field_or(*owner, "walk", 0), 1) || owner->speed != 0;
+    image_speed = walking ? 1 : 0;
 }
 
 void legs::on_draw(rt::canvas& c) {

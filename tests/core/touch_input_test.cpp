@@ -91,6 +91,7 @@ TEST(virtual_sticks, the_left_stick_gives_full_speed_whatever_the_distance_and_t
         EXPECT_EQ(r.p1()->walk, 1);
         r.frames(1);
         EXPECT_EQ(r.p1()->x, 757);
+        EXPECT_EQ(r.first("leg_solo")->image_speed, 1) << "the legs step under the stick's walk too";
         lift(r, 1);
         r.frames(1);
         EXPECT_EQ(r.p1()->speed, 0);
