@@ -205,6 +205,21 @@ TEST(touch_keys, player_1s_keys_cover_their_pictures_and_stand_for_their_keys) {
     EXPECT_GT(r.field("o_butt_market", "mmarket"), 0);
 }
 
+TEST(touch_keys, a_placed_key_covers_its_picture_times_its_scale) {
+    rt::placed_actor gre{"o_change_gre", 10, 20};
+    gre.scale_x = 2;
+    gre.scale_y = 0.5;
+    level_room r({gre});
+    ASSERT_EQ(r.in().virtual_keys().size(), 1u);
+    const auto& k = r.in().virtual_keys()[0];
+    const auto* pic = rt::assets::global().sprite("spr_change_gre");
+    EXPECT_EQ(k.key, 'V');
+    EXPECT_EQ(k.x1, 10);
+    EXPECT_EQ(k.y1, 20);
+    EXPECT_EQ(k.x2 - k.x1, pic->width * 2);
+    EXPECT_EQ(k.y2 - k.y1, pic->height * 0.5);
+}
+
 TEST(touch_keys, the_action_key_opens_the_market_on_azerty_and_moves_player_1_left_on_qwerty) {
     struct row { double qwerty; int markets; double dx; };
     for (const row c : {row{0, 1, 0}, row{1, 0, -7}}) {
