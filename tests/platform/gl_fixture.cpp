@@ -1,0 +1,78 @@
+#include "platform/gl_fixture.hpp"
+
+#include <algorithm>
+
+namespace support {
+
+pixel_box ink_box(const std::vector<std::uint32_t>& px, int w, int h, int min_alpha) {
+    pixel_box b{w, h, -1, -1};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (static_cast<int>(px[static_cast<std::size_t>(y * w + x)] >> 24) > min_alpha) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+void gl_test::SetUp() {
+    try {
+        window = std::make_unique<platform::gl_window>("test", 1280, 720, true);
+    } catch (const platform::window_error& e) {
+        GTEST_SKIP() << "no display for GL tests: " << e.what();
+    }
+    rt::font_info f;
+    f.name = "font0";
+    f.face = "DejaVuSans";
+    f.size = 20;
+    cat.add_font(f);
+}
+
+void gl_test::TearDown() {
+    renderer_.reset();
+    window.reset();
+}
+
+int gl_test::add_sprite(const std::string& name, const platform::picture& pic, double ox, double oy, int frames) {
+    rt::sprite_info s;
+    s.name = name;
+    s.width = pic.w;
+    s.height = pic.h;
+    s.frames = frames;
+    s.origin_x = ox;
+    s.origin_y = oy;
+    int id = cat.add_sprite(s);
+    pictures.resize(static_cast<std::size_t>(id) + 1);
+    pictures[static_cast<std::size_t>(id)] = pic;
+    return id;
+}
+
+platform::renderer& gl_test::r() {
+    if (!renderer_) {
+        renderer_ = std::make_unique<platform::renderer>();
+        renderer_->load_sprites(cat, [&](const rt::sprite_info& s) {
+            return std::vector<platform::picture>(static_cast<std::size_t>(s.frames),
+                                                  pictures.at(static_cast<std::size_t>(s.id)));
+        });
+        renderer_->load_fonts(cat);
+    }
+    return *renderer_;
+}
+
+std::vector<std::uint32_t> gl_test::draw_into(int w, int h, std::vector<rt::draw_cmd> cmds) {
+    targets.push_back({w, h, true});
+    int id = static_cast<int>(targets.size()) - 1;
+    rt::frame_lists f;
+    f.world.push_back(rt::cmd_target_set{id});
+    for (auto& c : cmds) f.world.push_back(std::move(c));
+    f.world.push_back(rt::cmd_target_reset{});
+    draw(f);
+    int rw = 0, rh = 0;
+    return r().read_target(id, rw, rh);
+}
+
+void gl_test::draw(const rt::frame_lists& f, int win_w, int win_h) { r().draw_frame(f, targets, win_w, win_h); }
+
+}  // namespace support
