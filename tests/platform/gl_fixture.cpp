@@ -18,11 +18,19 @@ pixel_box ink_box(const std::vector<std::uint32_t>& px, int w, int h, int min_al
 }
 
 void gl_test::SetUp() {
-    try {
-        window = std::make_unique<platform::gl_window>("test", 1280, 720, true);
-    } catch (const platform::window_error& e) {
-        GTEST_SKIP() << "no display for GL tests: " << e.what();
+    // One window for the whole process, never closed: closing the display unloads the GL
+    // driver, whose own bookkeeping the leak checker then takes for leaks.
+    static platform::gl_window* shared = nullptr;
+    static std::string no_display;
+    if (!shared && no_display.empty()) {
+        try {
+            shared = new platform::gl_window("test", 1280, 720, true);
+        } catch (const platform::window_error& e) {
+            no_display = e.what();
+        }
     }
+    if (!shared) GTEST_SKIP() << "no display for GL tests: " << no_display;
+    window = shared;
     rt::font_info f;
     f.name = "font0";
     f.face = "DejaVuSans";
@@ -32,7 +40,6 @@ void gl_test::SetUp() {
 
 void gl_test::TearDown() {
     renderer_.reset();
-    window.reset();
 }
 
 int gl_test::add_sprite(const std::string& name, const platform::picture& pic, double ox, double oy, int frames) {
@@ -76,3 +83,7 @@ std::vector<std::uint32_t> gl_test::draw_into(int w, int h, std::vector<rt::draw
 void gl_test::draw(const rt::frame_lists& f, int win_w, int win_h) { r().draw_frame(f, targets, win_w, win_h); }
 
 }  // namespace support
+
+// libdbus (opened by SDL's video for the screen saver) keeps a buffer it never frees unless the
+// whole bus library is shut down, which SDL does only at SDL_Quit; not ours to fix.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

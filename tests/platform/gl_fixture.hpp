@@ -47,7 +47,7 @@ protected:
     void draw(const rt::frame_lists& f, int win_w = 1280, int win_h = 720);
     platform::renderer& r();
 
-    std::unique_ptr<platform::gl_window> window;
+    platform::gl_window* window = nullptr;
     rt::assets cat;
     std::vector<platform::picture> pictures;  // by sprite id
     std::vector<rt::target_info> targets;

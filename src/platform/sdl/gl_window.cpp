@@ -43,6 +43,8 @@ gl_window::~gl_window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(flags_);
+    // The last part of SDL gone: let it release what it keeps for the whole process too.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void gl_window::swap() { SDL_GL_SwapWindow(window_); }
