@@ -56,6 +56,11 @@ int gl_test::add_sprite(const std::string& name, const platform::picture& pic, d
     return id;
 }
 
+void gl_test::reset_renderer() {
+    renderer_.reset();
+    targets.clear();
+}
+
 platform::renderer& gl_test::r() {
     if (!renderer_) {
         renderer_ = std::make_unique<platform::renderer>();

@@ -46,6 +46,8 @@ protected:
     // Plays a whole frame at a 1280 x 720 window.
     void draw(const rt::frame_lists& f, int win_w = 1280, int win_h = 720);
     platform::renderer& r();
+    // Drops the renderer, so the next draw packs the catalogue anew.
+    void reset_renderer();
 
     platform::gl_window* window = nullptr;
     rt::assets cat;

@@ -199,3 +199,173 @@ TEST_F(view, rotation_agrees_with_the_runtime_conversion) {
         EXPECT_NEAR(w.overlay_to_room_x(ox, oy), mx, 1e-6);
     }
 }
+
+class render_targets : public gl_test {};
+
+TEST_F(render_targets, keep_their_pixels_draw_as_pictures_and_go_when_freed) {
+    targets.push_back({8, 8, true});   // 0: drawn into once
+    targets.push_back({16, 16, true}); // 1: receives target 0 as a picture
+    rt::frame_lists f;
+    f.world = {rt::cmd_target_set{0}, rt::cmd_clear{rt::make_colour(0, 255, 0), 1}, rt::cmd_target_reset{}};
+    draw(f);
+    // Next frame: target 0 kept its green; drawn doubled at (4, 4) into target 1.
+    f.world = {rt::cmd_target_set{1},
+               rt::cmd_target_draw{0, rt::affine::translate(4, 4) * rt::affine::scale(0.5, 1.5), rt::c_white, 1},
+               rt::cmd_target_reset{}};
+    draw(f);
+    int w = 0, h = 0;
+    auto px = r().read_target(1, w, h);
+    ASSERT_EQ(w, 16);
+    auto b = ink_box(px, w, h);
+    EXPECT_EQ(b.x0, 4);
+    EXPECT_EQ(b.x1, 7);
+    EXPECT_EQ(b.y0, 4);
+    EXPECT_EQ(b.y1, 15);
+    EXPECT_EQ(unpack(px[5 * 16 + 5]).g, 255);
+    // Freed by the runtime: gone from the renderer, and drawing meant for it goes nowhere
+    // while drawing after the reset lands where it should.
+    targets[0].alive = false;
+    f.world = {rt::cmd_target_set{0}, rt::cmd_clear{rt::make_colour(255, 0, 0), 1},
+               rt::cmd_rect{0, 0, 1280, 720, false, rt::make_colour(255, 0, 0), 1}, rt::cmd_target_reset{},
+               rt::cmd_rect{0, 0, 10, 10, false, rt::make_colour(0, 0, 255), 1}};
+    draw(f);
+    EXPECT_TRUE(r().read_target(0, w, h).empty());
+    int mw = 0, mh = 0;
+    auto main = r().read_main(mw, mh);
+    EXPECT_EQ(unpack(main[0]).b, 255);
+    EXPECT_EQ(unpack(main[static_cast<std::size_t>(mw * 100 + 100)]).r, 0);
+}
+
+TEST_F(render_targets, the_screen_pass_shows_the_main_frame_through_its_shader) {
+    targets.push_back({320, 180, true});
+    rt::frame_lists f;
+    f.present_main = false;
+    f.main_target_w = 640;
+    f.main_target_h = 360;
+    f.background = rt::make_colour(200, 0, 0);
+    // The game draws the frame itself: here into a target, to read it back.
+    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"copy", 0, 0}, rt::cmd_target_reset{}};
+    draw(f);
+    int mw = 0, mh = 0;
+    r().read_main(mw, mh);
+    EXPECT_EQ(mw, 640);
+    EXPECT_EQ(mh, 360);
+    int w = 0, h = 0;
+    auto plain = r().read_target(0, w, h);
+    EXPECT_NEAR(unpack(plain[0]).r, 200, 1);
+    EXPECT_EQ(unpack(plain[0]).a, 255);
+    // The television bows the picture: its corners fall off the glass, its middle stays.
+    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"crt", 0.12, 7}, rt::cmd_target_reset{}};
+    draw(f);
+    auto crt = r().read_target(0, w, h);
+    EXPECT_EQ(unpack(crt[0]).r, 0);
+    EXPECT_GT(unpack(crt[static_cast<std::size_t>(90 * 320 + 160)]).r, 150);
+    EXPECT_TRUE(r().has_shader("crt"));
+    // An unknown shader is said once and shown plain.
+    testing::internal::CaptureStderr();
+    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"sh_none", 0, 0}, rt::cmd_target_reset{}};
+    draw(f);
+    draw(f);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("sh_none"), std::string::npos);
+    EXPECT_EQ(err.find("sh_none"), err.rfind("sh_none"));
+    EXPECT_NEAR(unpack(r().read_target(0, w, h)[0]).r, 200, 1);
+}
+
+class filtering : public gl_test {};
+
+TEST_F(filtering, nearest_keeps_hard_edges_and_linear_blends) {
+    platform::picture two = solid(2, 1, 0xFF000000u);
+    two.rgba[1] = 0xFFFFFFFFu;
+    int id = add_sprite("t_two", two);
+    auto at = [&](bool linear) {
+        auto px = draw_into(16, 8, {rt::cmd_filter{linear}, rt::cmd_sprite{id, 0, rt::affine::scale(8, 8), rt::c_white, 1}});
+        return unpack(px[static_cast<std::size_t>(4 * 16 + 6)]).r;  // just left of the middle
+    };
+    EXPECT_EQ(at(false), 0);
+    int blended = at(true);
+    EXPECT_GT(blended, 40);
+    EXPECT_LT(blended, 215);
+}
+
+class backgrounds : public gl_test {};
+
+// A tile pattern repeated from an offset: small tiles take their own repeating texture, large
+// ones quads from the atlas; both must lay the same grid.
+TEST_F(backgrounds, tiled_from_an_offset_and_stretched) {
+    for (int size : {8, 80}) {
+        SCOPED_TRACE(size);
+        platform::picture tile = solid(size, size, 0xFF000000u);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                tile.rgba[static_cast<std::size_t>(y * size + x)] = 0xFF000000u | static_cast<std::uint32_t>(x * 3) |
+                                                                    (static_cast<std::uint32_t>(y * 3) << 8);
+        cat = rt::assets();
+        pictures.clear();
+        int id = add_sprite("t_tile", tile);
+        reset_renderer();
+        auto px = draw_into(200, 200, {rt::cmd_filter{false}, rt::cmd_background{id, 0, true, 3, 5, 10, 10, 190, 190, rt::c_white, 1}});
+        EXPECT_EQ(unpack(px[9 * 200 + 9]).a, 0);  // outside the area
+        for (int y = 10; y < 190; y += 7)
+            for (int x = 10; x < 190; x += 11) {
+                auto p = unpack(px[static_cast<std::size_t>(y * 200 + x)]);
+                ASSERT_EQ(p.r, ((x - 3) % size) * 3) << x << "," << y;
+                ASSERT_EQ(p.g, ((y - 5) % size) * 3) << x << "," << y;
+            }
+        auto st = draw_into(200, 200, {rt::cmd_filter{false}, rt::cmd_background{id, 0, false, 0, 0, 0, 0, 100, 50, rt::c_white, 1}});
+        EXPECT_EQ(unpack(st[49 * 200 + 99]).r, (size - 1) * 3);
+        EXPECT_EQ(unpack(st[50 * 200 + 100]).a, 0);
+    }
+}
+
+TEST_F(backgrounds, the_room_colour_and_scrolling_picture_under_the_world) {
+    platform::picture tile = solid(4, 4, 0xFF0000FFu);
+    for (int x = 0; x < 4; ++x) tile.rgba[static_cast<std::size_t>(x)] = 0xFFFFFFFFu;  // a white top row
+    int id = add_sprite("t_stripes", tile);
+    rt::frame_lists f;
+    f.background = rt::make_colour(0, 0, 90);
+    draw(f);
+    int mw = 0, mh = 0;
+    EXPECT_EQ(unpack(r().read_main(mw, mh)[0]).b, 90);
+    f.background_sprite = id;
+    f.background_scroll_y = 6;  // the stripes move down 6 rows: row 2 of each 4 is white
+    f.world = {rt::cmd_filter{false}};
+    draw(f);
+    auto px = r().read_main(mw, mh);
+    for (int y = 0; y < 8; ++y) EXPECT_EQ(unpack(px[static_cast<std::size_t>(y * mw + 1)]).g, y % 4 == 2 ? 255 : 0) << y;
+}
+
+class shapes : public gl_test {};
+
+TEST_F(shapes, lines_rectangles_circles_and_triangles) {
+    const rt::colour red = rt::make_colour(255, 0, 0);
+    auto count = [](const std::vector<std::uint32_t>& px) {
+        long n = 0;
+        for (auto p : px) n += (p >> 24) > 127;
+        return n;
+    };
+    // A line 4 wide from (10, 20) to (90, 20): rows 18 to 21.
+    auto line = draw_into(100, 40, {rt::cmd_line{10, 20, 90, 20, 4, red, 1}});
+    auto b = ink_box(line, 100, 40);
+    EXPECT_EQ(b.y0, 18);
+    EXPECT_EQ(b.y1, 21);
+    EXPECT_EQ(b.x0, 10);
+    EXPECT_EQ(b.x1, 89);
+    // A line with no length is a dot as wide as the line.
+    EXPECT_EQ(count(draw_into(20, 20, {rt::cmd_line{10, 10, 10, 10, 4, red, 1}})), 16);
+    // An outlined rectangle is a one-pixel frame.
+    auto frame = draw_into(40, 40, {rt::cmd_rect{10, 10, 30, 30, true, red, 1}});
+    EXPECT_EQ(count(frame), 4 * 20 - 4);
+    EXPECT_EQ(unpack(frame[20 * 40 + 20]).a, 0);
+    // A filled circle covers its area; an outline only its rim.
+    double area = count(draw_into(100, 100, {rt::cmd_circle{50, 50, 30, false, red, 1}}));
+    EXPECT_NEAR(area / (rt::pi * 30 * 30), 1.0, 0.03);
+    auto ring = draw_into(100, 100, {rt::cmd_circle{50, 50, 30, true, red, 1}});
+    EXPECT_EQ(unpack(ring[50 * 100 + 50]).a, 0);
+    EXPECT_NEAR(count(ring) / (2 * rt::pi * 30), 1.0, 0.15);
+    // Triangles blend their corner colours.
+    auto tri = draw_into(100, 100, {rt::cmd_triangles{{{0, 0, red, 1}, {100, 0, rt::make_colour(0, 0, 255), 1}, {0, 100, red, 1}}}});
+    EXPECT_GT(unpack(tri[2 * 100 + 2]).r, 240);
+    EXPECT_GT(unpack(tri[2 * 100 + 95]).b, 200);
+    EXPECT_EQ(unpack(tri[99 * 100 + 99]).a, 0);
+}
