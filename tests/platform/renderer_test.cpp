@@ -333,6 +333,19 @@ TEST_F(backgrounds, the_room_colour_and_scrolling_picture_under_the_world) {
     draw(f);
     auto px = r().read_main(mw, mh);
     for (int y = 0; y < 8; ++y) EXPECT_EQ(unpack(px[static_cast<std::size_t>(y * mw + 1)]).g, y % 4 == 2 ? 255 : 0) << y;
+    // A floor with holes shows the room's colour through them.
+    platform::picture holes = tile;
+    holes.rgba[5] = 0;  // row 1, column 1
+    cat = rt::assets();
+    pictures.clear();
+    f.background_sprite = add_sprite("t_holes", holes);
+    f.background_scroll_y = 0;
+    reset_renderer();
+    draw(f);
+    px = r().read_main(mw, mh);
+    EXPECT_EQ(unpack(px[static_cast<std::size_t>(1 * mw + 1)]).b, 90);
+    EXPECT_EQ(unpack(px[static_cast<std::size_t>(1 * mw + 1)]).r, 0);
+    EXPECT_EQ(unpack(px[static_cast<std::size_t>(1 * mw + 2)]).r, 255);
 }
 
 class shapes : public gl_test {};

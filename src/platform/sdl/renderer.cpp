@@ -152,6 +152,7 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
     struct pending { int spr, frame; picture pic; };
     std::vector<pending> all;
     sprites_.assign(cat.sprites().size(), {});
+    opaque_.assign(cat.sprites().size(), {});
     sprite_sizes_ = cat.sprites();
     for (const auto& s : cat.sprites()) {
         std::vector<picture> frames;
@@ -172,12 +173,15 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
             all.push_back({s.id, f, std::move(p)});
         }
         sprites_[static_cast<std::size_t>(s.id)].resize(static_cast<std::size_t>(s.frames));
+        opaque_[static_cast<std::size_t>(s.id)].resize(static_cast<std::size_t>(s.frames));
     }
     // Tallest first packs the shelves tightly.
     std::stable_sort(all.begin(), all.end(), [](const pending& a, const pending& b) { return a.pic.h > b.pic.h; });
     for (auto& p : all) {
         sprites_[static_cast<std::size_t>(p.spr)][static_cast<std::size_t>(p.frame)] =
             atlas_->add(p.pic.w, p.pic.h, p.pic.rgba.data());
+        opaque_[static_cast<std::size_t>(p.spr)][static_cast<std::size_t>(p.frame)] =
+            std::all_of(p.pic.rgba.begin(), p.pic.rgba.end(), [](std::uint32_t px) { return (px >> 24) == 255; });
         if (p.pic.w * p.pic.h <= small_frame_pixels) small_frames_[frame_key(p.spr, p.frame)] = std::move(p.pic);
     }
 }
@@ -682,14 +686,25 @@ void renderer::draw_frame(const rt::frame_lists& f, const std::vector<rt::target
         world.bottom = view.center_y() + ey;
     }
     bind(world);
-    clear(pack(f.background, 1));
-    if (f.background_sprite >= 0) {
-        rt::blend_mode keep = blend_;
-        blend_ = rt::blend_mode::normal;
+    bool floor = f.background_sprite >= 0 && f.background_sprite < static_cast<int>(opaque_.size()) &&
+                 !opaque_[static_cast<std::size_t>(f.background_sprite)].empty();
+    if (floor && opaque_[static_cast<std::size_t>(f.background_sprite)][0]) {
+        // An opaque floor covers the whole view: it is the clear, drawn without blending.
+        glDisable(GL_BLEND);
         draw_background(f.background_sprite, 0, true, 0, f.background_scroll_y, world.left, world.top, world.right,
                         world.bottom, 0xFFFFFFFFu, world);
         flush();
-        blend_ = keep;
+        glEnable(GL_BLEND);
+    } else {
+        clear(pack(f.background, 1));
+        if (floor) {
+            rt::blend_mode keep = blend_;
+            blend_ = rt::blend_mode::normal;
+            draw_background(f.background_sprite, 0, true, 0, f.background_scroll_y, world.left, world.top,
+                            world.right, world.bottom, 0xFFFFFFFFu, world);
+            flush();
+            blend_ = keep;
+        }
     }
     std::vector<rt::cmd_screen_pass> deferred;
     play(f.world, world, &deferred);
@@ -705,15 +720,32 @@ void renderer::draw_frame(const rt::frame_lists& f, const std::vector<rt::target
     win.pixels_per_unit = box_.scale();
     win.right = rt::overlay_w;
     win.bottom = rt::overlay_h;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawable_w_, drawable_h_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Black bars, and black under a frame the game may not cover itself.
+    bool bars = box_.w < drawable_w_ || box_.h < drawable_h_;
+    if (bars || !(f.present_main || !deferred.empty() || shows_screen_pass(f))) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawable_w_, drawable_h_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     bind(win);
     if (f.present_main) show_main(screen_progs_.at("copy"), 0, 0);
     for (const auto& p : deferred) screen_pass(p.shader, p.u1, p.u2);
     for (const auto& list : f.overlay) play(list, win, nullptr);
+}
+
+// Whether an overlay list shows the main frame itself (a screen pass drawn on the window).
+bool renderer::shows_screen_pass(const rt::frame_lists& f) {
+    for (const auto& list : f.overlay) {
+        int depth = 0;
+        for (const auto& c : list) {
+            if (std::holds_alternative<rt::cmd_target_set>(c)) ++depth;
+            else if (std::holds_alternative<rt::cmd_target_reset>(c)) depth = std::max(0, depth - 1);
+            else if (depth == 0 && std::holds_alternative<rt::cmd_screen_pass>(c)) return true;
+        }
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- read back

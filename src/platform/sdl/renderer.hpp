@@ -120,12 +120,14 @@ private:
     void ensure_main(int w, int h);
     void free_target(gl_target& t);
     std::vector<std::uint32_t> read(unsigned fbo, int w, int h);
+    static bool shows_screen_pass(const rt::frame_lists& f);
     bool warn_once(const std::string& what);
 
     std::unique_ptr<texture_atlas> atlas_;
     std::unique_ptr<font_set> fonts_;
     std::vector<std::vector<atlas_region>> sprites_;    // per sprite, per frame
     std::vector<rt::sprite_info> sprite_sizes_;
+    std::vector<std::vector<bool>> opaque_;             // per sprite, per frame: no see-through pixel
     // Small frames kept as pictures, made into repeating textures when tiled.
     std::unordered_map<std::uint64_t, picture> small_frames_;
     std::unordered_map<std::uint64_t, unsigned> repeat_;

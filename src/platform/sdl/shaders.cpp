@@ -62,8 +62,8 @@ void main() {
     float m = mod(floor(gl_FragCoord.x), 3.0);
     vec3 grille = vec3(m == 0.0 ? 1.06 : 0.97, m == 1.0 ? 1.06 : 0.97, m == 2.0 ? 1.06 : 0.97);
     col *= grille;
-    float edge = uv.x * uv.y * (1.0 - uv.x) * (1.0 - uv.y);
-    col *= pow(clamp(edge * 16.0, 0.0, 1.0), 0.18);
+    float edge = 1.0 - clamp(uv.x * uv.y * (1.0 - uv.x) * (1.0 - uv.y) * 16.0, 0.0, 1.0);
+    col *= 1.0 - 0.6 * edge * edge;
     col *= 1.1 + 0.015 * sin(u_u2 * 1.3);
     o_col = vec4(col * v_col.rgb, 1.0);
 }
