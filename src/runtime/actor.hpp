@@ -118,6 +118,8 @@ public:
 
     // ---- short-hands to the world
     actor* create(type_id t, double px, double py);
+    // Created at the given offset from this actor.
+    actor* create_relative(type_id t, double dx, double dy) { return create(t, x + dx, y + dy); }
     void remove();   // removal with the handler (death)
 
 private:

@@ -68,10 +68,16 @@ room_data room_order::parse(const std::string& name, const std::filesystem::path
             std::size_t index = 0;
             for (const auto& a : j["actors"]) {
                 ++index;
-                if (!a.is_object() || !a.contains("type") || !a["type"].is_string())
-                    fail(file, "actor " + std::to_string(index) + " has no type");
+                // "types": a list of types placed together at each spot (a wall block that stops
+                // walkers, players and bullets alike is four obstacle actors on one spot).
+                std::vector<std::string> types;
+                if (a.is_object() && a.contains("types") && a["types"].is_array()) {
+                    for (const auto& t : a["types"]) types.push_back(t.get<std::string>());
+                } else if (a.is_object() && a.contains("type") && a["type"].is_string()) {
+                    types.push_back(a["type"].get<std::string>());
+                }
+                if (types.empty()) fail(file, "actor " + std::to_string(index) + " has no type");
                 placed_actor p;
-                p.type = a["type"].get<std::string>();
                 p.x = a.value("x", 0.0);
                 p.y = a.value("y", 0.0);
                 p.scale_x = a.value("scale_x", a.value("scale", 1.0));
@@ -90,13 +96,15 @@ room_data room_order::parse(const std::string& name, const std::filesystem::path
                     }
                     if (cols < 1 || rows < 1) fail(file, "actor " + std::to_string(index) + ": repeat counts below 1");
                 }
-                for (int cy = 0; cy < rows; ++cy)
-                    for (int cx = 0; cx < cols; ++cx) {
-                        placed_actor q = p;
-                        q.x = p.x + cx * sx;
-                        q.y = p.y + cy * sy;
-                        r.actors.push_back(q);
-                    }
+                for (const std::string& type : types)
+                    for (int cy = 0; cy < rows; ++cy)
+                        for (int cx = 0; cx < cols; ++cx) {
+                            placed_actor q = p;
+                            q.type = type;
+                            q.x = p.x + cx * sx;
+                            q.y = p.y + cy * sy;
+                            r.actors.push_back(q);
+                        }
             }
         }
     } catch (const nlohmann::json::exception& e) {

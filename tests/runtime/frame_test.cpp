@@ -2,6 +2,7 @@
 // room changes and persistent actors.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -210,4 +211,32 @@ TEST_F(frame_rules, a_handle_to_a_removed_actor_reads_as_none) {
     EXPECT_FALSE(h);
     s.frames(1);
     EXPECT_FALSE(h);
+}
+
+TEST(room_data, repeats_and_stacks_expand_and_faults_name_the_file) {
+    support::temp_dir d;
+    auto write = [&](const std::string& text) {
+        std::ofstream(d.path / "r.json") << text;
+        return d.path / "r.json";
+    };
+    rt::room_data r = rt::room_order::parse(
+        "r", write(R"({"width": 600, "height": 400, "view": {"width": 300, "height": 200},
+                      "actors": [{"types": ["t_logger", "t_timer_probe"], "x": 10, "y": 20, "repeat": [3, 2]},
+                                 {"type": "t_logger", "x": 1, "y": 2, "scale": 2, "angle": 45, "code": "c"}]})"));
+    EXPECT_EQ(r.width, 600);
+    EXPECT_EQ(r.view.w, 300);
+    ASSERT_EQ(r.actors.size(), 13u);
+    EXPECT_EQ(r.actors[5].x, 10 + 64);
+    EXPECT_EQ(r.actors[5].y, 20 + 32);
+    EXPECT_EQ(r.actors[6].type, "t_timer_probe");
+    EXPECT_EQ(r.actors[12].scale_y, 2);
+    EXPECT_EQ(r.actors[12].code, "c");
+    for (const char* bad : {R"({"actors": [{"x": 1}]})", R"({"width": -5})", "{not json", R"({"actors": 3})"}) {
+        try {
+            rt::room_order::parse("r", write(bad));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("r.json"), std::string::npos) << e.what();
+        }
+    }
 }
