@@ -1,10 +1,7 @@
 // The game: the first room in a window at 30 frames per second, settings in the player's own
 // data folder. No command-line options; configuration is the settings file and the options
 // screen.
-#include <iostream>
 #include <random>
-
-#include <SDL2/SDL.h>
 
 #include "art_bridge.hpp"
 #include "game_setup.hpp"
@@ -21,8 +18,7 @@ int main(int, char**) {
         app.run(w);
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "game: " << e.what() << '\n';
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Infected Waves", e.what(), nullptr);
+        platform::sdl_app::report_fatal(e.what());
         return 1;
     }
 }

@@ -34,6 +34,11 @@ sdl_app::sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_mak
 
 sdl_app::~sdl_app() = default;
 
+void sdl_app::report_fatal(const std::string& why) {
+    std::cerr << "game: " << why << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Infected Waves", why.c_str(), nullptr);
+}
+
 std::filesystem::path sdl_app::save_dir() {
     if (char* p = SDL_GetPrefPath("", "infected-waves")) {
         std::filesystem::path dir = p;

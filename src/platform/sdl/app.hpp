@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/gl_window.hpp"
@@ -29,6 +30,8 @@ public:
     sdl_app& operator=(const sdl_app&) = delete;
 
     rt::system_services& system() { return *system_; }
+    // Says why the game cannot go on: on stderr, and in a message box when there is a display.
+    static void report_fatal(const std::string& why);
     // The player's save folder (SDL's preference folder), made when missing.
     static std::filesystem::path save_dir();
 
