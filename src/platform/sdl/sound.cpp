@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include <AL/al.h>
@@ -24,6 +25,8 @@ sound_device::sound_device(const rt::assets& cat, sound_maker make, const char* 
     : cat_(cat), make_(std::move(make)) {
     buffers_.assign(cat_.sounds().size(), 0);
     failed_.assign(cat_.sounds().size(), false);
+    // Our own line below says what matters; the library's log would repeat it less plainly.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     device_ = alcOpenDevice(device);
     if (!device_) {
         std::cerr << "game: no sound device opens; the game plays on in silence\n";
