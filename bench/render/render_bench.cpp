@@ -6,16 +6,13 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include "game_setup.hpp"
 #include "platform/sdl/gl_window.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "render/scene.hpp"
-#include "runtime/assets.hpp"
 
 namespace {
 
 void scene_frame(benchmark::State& state) {
-    game::setup();
     bench::add_scene_assets();
     std::unique_ptr<platform::gl_window> win;
     try {
@@ -26,8 +23,7 @@ void scene_frame(benchmark::State& state) {
     }
     SDL_GL_SetSwapInterval(0);  // measure the drawing, not the display's refresh
     platform::renderer r;
-    r.load_sprites(rt::assets::global(), bench::scene_pictures());
-    r.load_fonts(rt::assets::global());
+    bench::load(r);
     bench::scene s;
     rt::frame_lists f;
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game_setup.hpp"
 #include "runtime/assets.hpp"
 
 namespace bench {
@@ -236,6 +237,7 @@ const char* const survivor_json = R"({
 }  // namespace
 
 void add_scene_assets() {
+    game::setup();
     auto& cat = rt::assets::global();
     if (cat.sprite("scene_zombie")) return;
     for (const sample& s : samples) {
@@ -253,8 +255,8 @@ void add_scene_assets() {
         rt::skeleton_data::from_json("scene_survivor", nlohmann::json::parse(survivor_json))));
 }
 
-platform::picture_maker scene_pictures(platform::picture_maker others) {
-    return [others](const rt::sprite_info& s) -> std::vector<platform::picture> {
+void load(platform::renderer& r) {
+    r.load_sprites(rt::assets::global(), [](const rt::sprite_info& s) -> std::vector<platform::picture> {
         const std::string& n = s.name;
         if (n == "scene_zombie") return {zombie({62, 74, 52}), zombie({96, 72, 50})};
         if (n == "scene_crate") return {crate()};
@@ -263,9 +265,12 @@ platform::picture_maker scene_pictures(platform::picture_maker others) {
         if (n == "scene_spark") return {glow(16, 2.0)};
         if (n == "scene_drop") return {drop()};
         if (n.rfind("scene_", 0) == 0) return {part(n)};
-        if (others) return others(s);
-        return {};
-    };
+        // The game's own sprites do not show in the scene.
+        platform::picture blank{s.width, s.height, {}};
+        blank.rgba.assign(static_cast<std::size_t>(s.width * s.height), 0);
+        return std::vector<platform::picture>(static_cast<std::size_t>(s.frames), blank);
+    });
+    r.load_fonts(rt::assets::global());
 }
 
 // ---------------------------------------------------------------- the scene
@@ -286,44 +291,25 @@ scene::scene() {
 
     fx_.set_rng(&rng_);
     sys_ = fx_.add_system(0);
-    rt::particle_type ember;
-    ember.sprite = rt::sprite_id("scene_spark");
-    ember.size_min = 0.5;
-    ember.size_max = 1.1;
-    ember.size_incr = -0.012;
-    ember.speed_min = 0.6;
-    ember.speed_max = 2.4;
-    ember.dir_min = 60;
-    ember.dir_max = 120;
-    ember.colours[0] = rt::make_colour(255, 230, 140);
-    ember.colours[1] = rt::make_colour(255, 120, 30);
-    ember.colours[2] = rt::make_colour(140, 20, 10);
-    ember.colour_count = 3;
-    ember.alpha_start = 1;
-    ember.alpha_end = 0;
-    ember.additive = true;
-    ember.life_min = 30;
-    ember.life_max = 60;
-    ember.gravity = 0.02;
-    ember.gravity_dir = 90;
-    embers_ = fx_.add_type(ember);
-    rt::particle_type b;
-    b.sprite = rt::sprite_id("scene_drop");
-    b.size_min = 0.5;
-    b.size_max = 1.2;
-    b.speed_min = 2;
-    b.speed_max = 5;
-    b.speed_incr = -0.12;
-    b.dir_min = 0;
-    b.dir_max = 360;
-    b.colours[0] = rt::make_colour(200, 20, 20);
-    b.colours[1] = rt::make_colour(90, 0, 0);
-    b.colour_count = 2;
-    b.alpha_start = 1;
-    b.alpha_end = 0.5;
-    b.life_min = 40;
-    b.life_max = 80;
-    blood_ = fx_.add_type(b);
+    embers_ = fx_.add_type({.sprite = rt::sprite_id("scene_spark"),
+                            .size_min = 0.5, .size_max = 1.1, .size_incr = -0.012,
+                            .speed_min = 0.6, .speed_max = 2.4,
+                            .dir_min = 60, .dir_max = 120,
+                            .colours = {rt::make_colour(255, 230, 140), rt::make_colour(255, 120, 30),
+                                        rt::make_colour(140, 20, 10)},
+                            .colour_count = 3,
+                            .alpha_start = 1, .alpha_end = 0,
+                            .additive = true,
+                            .life_min = 30, .life_max = 60,
+                            .gravity = 0.02, .gravity_dir = 90});
+    blood_ = fx_.add_type({.sprite = rt::sprite_id("scene_drop"),
+                           .size_min = 0.5, .size_max = 1.2,
+                           .speed_min = 2, .speed_max = 5, .speed_incr = -0.12,
+                           .dir_min = 0, .dir_max = 360,
+                           .colours = {rt::make_colour(200, 20, 20), rt::make_colour(90, 0, 0), rt::c_white},
+                           .colour_count = 2,
+                           .alpha_start = 1, .alpha_end = 0.5,
+                           .life_min = 40, .life_max = 80});
 
     survivor_ = std::make_unique<rt::skeleton_state>(cat.skeleton("scene_survivor"));
     survivor_->set_animation("walk");

@@ -16,11 +16,11 @@
 
 namespace bench {
 
-// Adds the scene's sprites and skeleton to the global catalogue (after game::setup(), whose
-// fonts the HUD uses). Safe to call twice.
+// Reads the game's catalogue (the HUD uses its fonts) and adds the scene's sprites and skeleton.
+// Safe to call twice.
 void add_scene_assets();
-// The pictures of the scene's sprites; other sprites get the game's own maker, when given.
-platform::picture_maker scene_pictures(platform::picture_maker others = {});
+// Packs the catalogue's pictures into a renderer, the scene's painted here, and opens the fonts.
+void load(platform::renderer& r);
 
 class scene {
 public:

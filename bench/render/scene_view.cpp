@@ -5,22 +5,18 @@
 
 #include <SDL2/SDL.h>
 
-#include "game_setup.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/gl_window.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "render/scene.hpp"
-#include "runtime/assets.hpp"
 
 int main(int argc, char** argv) {
     double seconds = argc > 1 ? std::atof(argv[1]) : 0;
     try {
-        game::setup();
         bench::add_scene_assets();
         platform::gl_window win("Infected Waves: renderer scene", 1280, 720, false);
         platform::renderer r;
-        r.load_sprites(rt::assets::global(), bench::scene_pictures());
-        r.load_fonts(rt::assets::global());
+        bench::load(r);
         bench::scene s;
         rt::frame_lists f;
         auto now = [] { return SDL_GetTicks64() / 1000.0; };

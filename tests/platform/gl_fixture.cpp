@@ -1,6 +1,7 @@
 #include "platform/gl_fixture.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace support {
 
@@ -65,8 +66,9 @@ platform::renderer& gl_test::r() {
     if (!renderer_) {
         renderer_ = std::make_unique<platform::renderer>();
         renderer_->load_sprites(cat, [&](const rt::sprite_info& s) {
-            return std::vector<platform::picture>(static_cast<std::size_t>(s.frames),
-                                                  pictures.at(static_cast<std::size_t>(s.id)));
+            const platform::picture& p = pictures.at(static_cast<std::size_t>(s.id));
+            if (p.w < 0) throw std::runtime_error("its recipe is damaged");
+            return std::vector<platform::picture>(static_cast<std::size_t>(s.frames), p);
         });
         renderer_->load_fonts(cat);
     }

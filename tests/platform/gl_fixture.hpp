@@ -37,7 +37,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Adds a sprite drawn from `pic` to the test catalogue (before the first draw).
+    // Adds a sprite drawn from `pic` to the test catalogue (before the first draw); a picture of
+    // width -1 makes the maker throw.
     int add_sprite(const std::string& name, const platform::picture& pic, double ox = 0, double oy = 0,
                    int frames = 1);
     // Draws `cmds` into a fresh w x h target (transparent, or cleared first when given) and

@@ -96,6 +96,22 @@ TEST_F(sprites, origin_tint_and_opacity_and_one_draw_call_per_page) {
     EXPECT_LE(r().draw_calls(), 3);
 }
 
+TEST_F(sprites, one_that_cannot_be_made_is_a_checker_and_says_so) {
+    platform::picture broken;
+    broken.w = -1;
+    int id = add_sprite("t_broken", broken);
+    rt::sprite_info info = cat.sprite(id);
+    info.width = info.height = 16;  // its declared size
+    cat.add_sprite(info);
+    testing::internal::CaptureStderr();
+    auto px = draw_into(16, 16, {rt::cmd_filter{false}, rt::cmd_sprite{id, 0, rt::affine{}, rt::c_white, 1}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("t_broken"), std::string::npos);
+    EXPECT_EQ(unpack(px[0]).a, 255);
+    EXPECT_EQ(unpack(px[0]).r, 0);
+    EXPECT_EQ(unpack(px[4]).r, 255);  // magenta and black squares
+    EXPECT_EQ(unpack(px[4]).b, 255);
+}
+
 class text : public gl_test {};
 
 TEST_F(text, covers_its_box_with_alignment_and_line_breaks) {

@@ -8,19 +8,9 @@ namespace platform {
 
 bool shelf_packer::insert(int w, int h, int& x, int& y) {
     if (w > w_ || h > h_) return false;
-    // The lowest shelf that takes it without wasting most of its height.
-    for (auto& s : shelves_) {
-        if (h <= s.h && h * 2 >= s.h && s.x + w <= w_) {
-            x = s.x;
-            y = s.y;
-            s.x += w;
-            return true;
-        }
-    }
-    if (top_ + h > h_) {
-        // No room for a new shelf: any shelf tall enough will do.
+    auto on_shelf = [&](bool snug) {
         for (auto& s : shelves_) {
-            if (h <= s.h && s.x + w <= w_) {
+            if (h <= s.h && (!snug || h * 2 >= s.h) && s.x + w <= w_) {
                 x = s.x;
                 y = s.y;
                 s.x += w;
@@ -28,7 +18,11 @@ bool shelf_packer::insert(int w, int h, int& x, int& y) {
             }
         }
         return false;
-    }
+    };
+    // The lowest shelf that takes it without wasting most of its height; else a new shelf; and
+    // when there is no room for one, any shelf tall enough.
+    if (on_shelf(true)) return true;
+    if (top_ + h > h_) return on_shelf(false);
     shelves_.push_back({top_, h, w});
     x = 0;
     y = top_;

@@ -54,6 +54,12 @@ unsigned compile(GLenum kind, const char* src) {
     return s;
 }
 
+void set_projection(int location, const rt::affine& m) {
+    const float mat[9] = {static_cast<float>(m.a), static_cast<float>(m.b), 0, static_cast<float>(m.c),
+                          static_cast<float>(m.d), 0, static_cast<float>(m.tx), static_cast<float>(m.ty), 1};
+    glUniformMatrix3fv(location, 1, GL_FALSE, mat);
+}
+
 // Clip space of a list shown over a w x h area of list units from (0, 0), y down.
 rt::affine pixel_projection(double w, double h) {
     return rt::affine::translate(-1, 1) * rt::affine::scale(2 / w, -2 / h);
@@ -156,18 +162,23 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
     sprite_sizes_ = cat.sprites();
     for (const auto& s : cat.sprites()) {
         std::vector<picture> frames;
+        bool made = true;
         try {
             frames = make(s);
         } catch (const std::exception& e) {
             std::cerr << "game: sprite '" << s.name << "' cannot be drawn (" << e.what() << "); shown as a checker\n";
+            made = false;
         }
+        if (made && frames.size() < static_cast<std::size_t>(s.frames))
+            std::cerr << "game: sprite '" << s.name << "' has " << frames.size() << " of its " << s.frames
+                      << " frames; the others are shown as checkers\n";
         frames.resize(static_cast<std::size_t>(s.frames));
         for (int f = 0; f < s.frames; ++f) {
             picture& p = frames[static_cast<std::size_t>(f)];
-            if (p.w <= 0 || p.h <= 0 || p.rgba.size() != static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h)) {
-                if (!frames.empty() && f > 0 && frames[0].w > 0) {
-                    std::cerr << "game: sprite '" << s.name << "' frame " << f << " is missing; shown as a checker\n";
-                }
+            bool whole = p.w > 0 && p.h > 0 && p.rgba.size() == static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h);
+            if (!whole) {
+                if (p.w > 0 || !p.rgba.empty())
+                    std::cerr << "game: sprite '" << s.name << "' frame " << f << " is damaged; shown as a checker\n";
                 p = checker(s.width, s.height);
             }
             all.push_back({s.id, f, std::move(p)});
@@ -198,6 +209,15 @@ void renderer::free_target(gl_target& t) {
     t = gl_target{};
 }
 
+// Clears a whole framebuffer, outside any scissor.
+static void clear_framebuffer(unsigned fbo, int w, int h, float alpha) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 static bool make_target(unsigned& tex, unsigned& fbo, int w, int h) {
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -207,12 +227,7 @@ static bool make_target(unsigned& tex, unsigned& fbo, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (ok) {
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, w, h);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    if (ok) clear_framebuffer(fbo, w, h, 0);
     return ok;
 }
 
@@ -267,11 +282,8 @@ void renderer::bind(const surface& s) {
     has_cur_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glViewport(s.vx, s.vy, s.vw, s.vh);
-    const rt::affine& m = s.proj;
-    const float mat[9] = {static_cast<float>(m.a), static_cast<float>(m.b), 0, static_cast<float>(m.c),
-                          static_cast<float>(m.d), 0, static_cast<float>(m.tx), static_cast<float>(m.ty), 1};
     glUseProgram(sprite_prog_.id);
-    glUniformMatrix3fv(sprite_prog_.proj, 1, GL_FALSE, mat);
+    set_projection(sprite_prog_.proj, s.proj);
 }
 
 void renderer::prepare(int page, unsigned tex, bool linear, bool repeat) {
@@ -532,10 +544,7 @@ void renderer::show_main(const program& p, double u1, double u2) {
     flush();
     const surface s = cur_;
     glUseProgram(p.id);
-    const rt::affine& m = s.proj;
-    const float mat[9] = {static_cast<float>(m.a), static_cast<float>(m.b), 0, static_cast<float>(m.c),
-                          static_cast<float>(m.d), 0, static_cast<float>(m.tx), static_cast<float>(m.ty), 1};
-    glUniformMatrix3fv(p.proj, 1, GL_FALSE, mat);
+    set_projection(p.proj, s.proj);
     if (p.src_size >= 0) glUniform2f(p.src_size, static_cast<float>(main_.w), static_cast<float>(main_.h));
     if (p.out_size >= 0) glUniform2f(p.out_size, static_cast<float>(s.vw), static_cast<float>(s.vh));
     if (p.u1 >= 0) glUniform1f(p.u1, static_cast<float>(u1));
@@ -722,13 +731,8 @@ void renderer::draw_frame(const rt::frame_lists& f, const std::vector<rt::target
     win.bottom = rt::overlay_h;
     // Black bars, and black under a frame the game may not cover itself.
     bool bars = box_.w < drawable_w_ || box_.h < drawable_h_;
-    if (bars || !(f.present_main || !deferred.empty() || shows_screen_pass(f))) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, drawable_w_, drawable_h_);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    if (bars || !(f.present_main || !deferred.empty() || shows_screen_pass(f)))
+        clear_framebuffer(0, drawable_w_, drawable_h_, 1);
     bind(win);
     if (f.present_main) show_main(screen_progs_.at("copy"), 0, 0);
     for (const auto& p : deferred) screen_pass(p.shader, p.u1, p.u2);
