@@ -3,6 +3,8 @@
 // the CRT screen pass and the HUD. A frame has 33.3 ms; the logic needs its share of that too.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -11,6 +13,13 @@
 #include "render/scene.hpp"
 
 namespace {
+
+// Processor time of every thread of the process (llvmpipe draws on threads of its own), in ms.
+double process_cpu_ms() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 void scene_frame(benchmark::State& state) {
     bench::add_scene_assets();
@@ -26,12 +35,14 @@ void scene_frame(benchmark::State& state) {
     bench::load(r);
     bench::scene s;
     rt::frame_lists f;
+    double cpu0 = process_cpu_ms();
     for (auto _ : state) {
         s.frame(f);
         r.draw_frame(f, s.targets(), 1280, 720);
         win->swap();
         glFinish();  // llvmpipe draws on threads of its own: wait for the frame to be done
     }
+    state.counters["all_threads_cpu_ms"] = (process_cpu_ms() - cpu0) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = r.draw_calls();
     state.counters["particles"] = s.particle_count();
     state.counters["sprites"] = bench::scene::figures;

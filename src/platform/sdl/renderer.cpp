@@ -100,6 +100,7 @@ renderer::program renderer::build(const char* fragment) {
 
 renderer::renderer() {
     sprite_prog_ = build(shaders::sprite);
+    shape_prog_ = build(shaders::shape);
     screen_progs_["copy"] = build(shaders::copy);
     screen_progs_["crt"] = build(shaders::crt);
 
@@ -141,6 +142,7 @@ renderer::~renderer() {
     free_target(main_);
     for (auto& [k, tex] : repeat_) glDeleteTextures(1, &tex);
     glDeleteProgram(sprite_prog_.id);
+    glDeleteProgram(shape_prog_.id);
     for (auto& [n, p] : screen_progs_) glDeleteProgram(p.id);
     glDeleteSamplers(4, &samplers_[0][0]);
     glDeleteBuffers(1, &vbo_);
@@ -282,15 +284,18 @@ void renderer::bind(const surface& s) {
     has_cur_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glViewport(s.vx, s.vy, s.vw, s.vh);
-    glUseProgram(sprite_prog_.id);
-    set_projection(sprite_prog_.proj, s.proj);
+    for (const program* p : {&shape_prog_, &sprite_prog_}) {
+        glUseProgram(p->id);
+        set_projection(p->proj, s.proj);
+    }
 }
 
-void renderer::prepare(int page, unsigned tex, bool linear, bool repeat) {
+void renderer::prepare(int page, unsigned tex, bool linear, bool repeat, bool textured) {
     if (!verts_.empty() &&
         (tex != tex_ || linear != tex_linear_ || repeat != tex_repeat_ || blend_ != gl_blend_ ||
          verts_.size() + 6 > max_batch_vertices))
         flush();
+    batch_textured_ = batch_textured_ || textured;
     tex_page_ = page;
     tex_ = tex;
     tex_linear_ = linear;
@@ -298,8 +303,12 @@ void renderer::prepare(int page, unsigned tex, bool linear, bool repeat) {
     gl_blend_ = blend_;
 }
 
-void renderer::flush() {
+void renderer::flush(const program* use) {
     if (verts_.empty()) return;
+    // A batch of shapes alone reads no texture.
+    if (!use) use = batch_textured_ ? &sprite_prog_ : &shape_prog_;
+    glUseProgram(use->id);
+    batch_textured_ = false;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex_);
     glBindSampler(0, samplers_[tex_repeat_ ? 1 : 0][tex_linear_ ? 1 : 0]);
@@ -319,7 +328,7 @@ void renderer::flush() {
 void renderer::prepare_shape() {
     // Shapes take the white block of whatever atlas page is being drawn from.
     int page = tex_page_ >= 0 ? tex_page_ : 0;
-    prepare(page, atlas_->texture(page), verts_.empty() ? linear_ : tex_linear_, false);
+    prepare(page, atlas_->texture(page), verts_.empty() ? linear_ : tex_linear_, false, false);
 }
 
 void renderer::push_quad(const double (&x)[4], const double (&y)[4], const float (&u)[4], const float (&v)[4],
@@ -557,7 +566,7 @@ void renderer::show_main(const program& p, double u1, double u2) {
     const double x[4] = {s.left, s.right, s.right, s.left}, y[4] = {s.top, s.top, s.bottom, s.bottom};
     const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
     push_quad(x, y, u, v, 0xFFFFFFFFu);
-    flush();
+    flush(&p);
     glEnable(GL_BLEND);
     bind(s);
 }

@@ -94,9 +94,9 @@ private:
     program build(const char* fragment);
     void play(const std::vector<rt::draw_cmd>& list, const surface& base, std::vector<rt::cmd_screen_pass>* defer);
     void bind(const surface& s);
-    void prepare(int page, unsigned tex, bool linear, bool repeat);
+    void prepare(int page, unsigned tex, bool linear, bool repeat, bool textured = true);
     void prepare_shape();
-    void flush();
+    void flush(const program* use = nullptr);
     void push_quad(const double (&x)[4], const double (&y)[4], const float (&u)[4], const float (&v)[4],
                    std::uint32_t rgba);
     void push_shape_quad(const double (&x)[4], const double (&y)[4], std::uint32_t rgba);
@@ -132,7 +132,7 @@ private:
     std::unordered_map<std::uint64_t, picture> small_frames_;
     std::unordered_map<std::uint64_t, unsigned> repeat_;
 
-    program sprite_prog_;
+    program sprite_prog_, shape_prog_;
     std::unordered_map<std::string, program> screen_progs_;
     unsigned vao_ = 0, vbo_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
@@ -143,6 +143,7 @@ private:
     int tex_page_ = -1;  // atlas page of tex_, or -1
     unsigned tex_ = 0;
     bool tex_linear_ = true, tex_repeat_ = false;
+    bool batch_textured_ = false;  // a sprite, glyph or target is in the batch
     rt::blend_mode gl_blend_ = rt::blend_mode::normal;
     // The drawing state as the game last set it.
     rt::blend_mode blend_ = rt::blend_mode::normal;

@@ -25,6 +25,13 @@ out vec4 o_col;
 void main() { o_col = texture(u_tex, v_uv) * v_col; }
 )";
 
+const char* const shape = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_col;
+out vec4 o_col;
+void main() { o_col = v_col; }
+)";
+
 const char* const copy = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_col;
