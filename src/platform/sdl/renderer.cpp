@@ -182,6 +182,9 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
                 if (p.w > 0 || !p.rgba.empty())
                     std::cerr << "game: sprite '" << s.name << "' frame " << f << " is damaged; shown as a checker\n";
                 p = checker(s.width, s.height);
+            } else if (p.w != s.width || p.h != s.height) {
+                std::cerr << "game: sprite '" << s.name << "' frame " << f << " is " << p.w << " x " << p.h
+                          << ", not its declared " << s.width << " x " << s.height << "; drawn stretched\n";
             }
             all.push_back({s.id, f, std::move(p)});
         }
