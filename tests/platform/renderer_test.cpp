@@ -277,6 +277,7 @@ TEST_F(render_targets, the_screen_pass_shows_the_main_frame_through_its_shader) 
     EXPECT_EQ(unpack(crt[0]).r, 0);
     EXPECT_GT(unpack(crt[static_cast<std::size_t>(90 * 320 + 160)]).r, 150);
     EXPECT_TRUE(r().has_shader("crt"));
+    EXPECT_TRUE(r().has_shader("sh_CRT_HTML5"));
     // An unknown shader is said once and shown plain.
     testing::internal::CaptureStderr();
     f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"sh_none", 0, 0}, rt::cmd_target_reset{}};

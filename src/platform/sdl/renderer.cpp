@@ -204,7 +204,9 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
 
 void renderer::load_fonts(const rt::assets& cat) { fonts_->load(cat); }
 
-bool renderer::has_shader(const std::string& name) const { return screen_progs_.count(name) > 0; }
+bool renderer::has_shader(const std::string& name) const {
+    return name == "sh_CRT_HTML5" || screen_progs_.count(name) > 0;
+}
 
 // ---------------------------------------------------------------- targets
 
@@ -575,7 +577,8 @@ void renderer::show_main(const program& p, double u1, double u2) {
 }
 
 void renderer::screen_pass(const std::string& shader, double u1, double u2) {
-    auto it = screen_progs_.find(shader);
+    // The CRT pass is also known by the name the game's screen effects give it.
+    auto it = screen_progs_.find(shader == "sh_CRT_HTML5" ? std::string("crt") : shader);
     if (it == screen_progs_.end()) {
         warn_once("no screen shader '" + shader + "'; the frame is shown plain");
         it = screen_progs_.find("copy");

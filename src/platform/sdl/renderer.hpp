@@ -56,8 +56,9 @@ public:
     void draw_frame(const rt::frame_lists& f, const std::vector<rt::target_info>& targets, int drawable_w,
                     int drawable_h);
 
-    // Screen passes by name: "copy" and "crt" (u1 the barrel distortion, about 0.1; u2 a time in
-    // frames that moves the flicker). An unknown name is reported once and drawn as "copy".
+    // Screen passes by name: "copy" and "crt", also called "sh_CRT_HTML5" (u1 the barrel
+    // distortion, about 0.1; u2 a time in frames that moves the flicker). An unknown name is
+    // reported once and drawn as "copy".
     bool has_shader(const std::string& name) const;
 
     // ---- read back (tests, screenshots): RGBA rows from the top, red in the low byte.
