@@ -41,7 +41,7 @@ TEST_F(backend_assets, every_sprite_packs_and_draws_without_a_complaint) {
     r.draw_frame(f, targets, 1280, 720);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     for (const auto& s : cat.sprites()) {
-        // A collision mask or a touch area is blank by design: only its size and box count.
+        // A collision mask says it is blank, and draws nothing by design.
         if (s.recipe && s.recipe->value("blank", false)) continue;
         int w = 0, h = 0;
         auto px = r.read_target(s.id, w, h);
