@@ -1,9 +1,17 @@
+#include "core/rumble.hpp"
+#include "core/sound_actors.hpp"
 #include "runtime/registry.hpp"
 
 namespace core {
 
 void register_types(rt::registry& r) {
-    (void)r;
+    r.add<snd_zombcre>("snd_zombcre");
+    r.add<snd_zombdie>("snd_zombdie");
+    r.add<snd_zombtouched>("snd_zombtouched");
+    r.add<snd_explo>("snd_explo");
+    r.add<snd_explodie>("snd_explodie");
+    r.add<o_vibrap1b>("o_vibrap1b");
+    r.add<o_vibrap2b>("o_vibrap2b");
 }
 
 }  // namespace core
