@@ -1,25 +1,25 @@
 #include "core/rumble.hpp"
 
+#include "core/game_logic.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
 
 namespace {
 constexpr double pulse_frames = 5, strength = 0.8;
-
-// The controller by name: a test world on tiny rooms may have none, and then no pad rumbles.
-double controller_field(rt::world& w, const char* field, double fallback) {
-    rt::type_id t = rt::registry::global().find("game_logic");
-    rt::actor* gl = t >= 0 ? w.first(t) : nullptr;
-    return gl ? rt::field_or(*gl, field, fallback) : fallback;
-}
 }  // namespace
 
+// Without a controller (a tiny test room) no pad rumbles.
 bool rumble_pulse::may_rumble() const {
-    return !gamepad_only_ || rt::approx(controller_field(w(), "control", 1), 2);
+    game_logic* g = controller(w());
+    return g && (!gamepad_only_ || rt::approx(g->control, 2));
 }
 
-int rumble_pulse::slot() const { return static_cast<int>(controller_field(w(), slot_field_, -1)); }
+// The slot as it stands now: a pulse that ends after a scheme change stops the new slot.
+int rumble_pulse::slot() const {
+    game_logic* g = controller(w());
+    return g ? (player_one_ ? g->pad1() : g->pad2()) : -1;
+}
 
 void rumble_pulse::on_create() {
     set_timer(0, pulse_frames);

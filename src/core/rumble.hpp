@@ -8,28 +8,28 @@ namespace core {
 
 class rumble_pulse : public rt::actor {
 public:
-    rumble_pulse(const char* slot_field, bool gamepad_scheme_only)
-        : slot_field_(slot_field), gamepad_only_(gamepad_scheme_only) {}
+    rumble_pulse(bool player_one, bool gamepad_scheme_only)
+        : player_one_(player_one), gamepad_only_(gamepad_scheme_only) {}
     void on_create() override;
     void on_timer(int index) override;
 
 private:
     bool may_rumble() const;
     int slot() const;
-    const char* slot_field_;
+    bool player_one_;
     bool gamepad_only_;
 };
 
 // Player 1 hurt, and the zones' bursts.
 class o_vibrap1b : public rumble_pulse {
 public:
-    o_vibrap1b() : rumble_pulse("gampadj1", true) {}
+    o_vibrap1b() : rumble_pulse(true, true) {}
 };
 
 // Player 2 hurt, and the zones' bursts.
 class o_vibrap2b : public rumble_pulse {
 public:
-    o_vibrap2b() : rumble_pulse("gampadj2", false) {}
+    o_vibrap2b() : rumble_pulse(false, false) {}
 };
 
 }  // namespace core

@@ -1,10 +1,15 @@
+#include "core/game_logic.hpp"
 #include "core/rumble.hpp"
 #include "core/sound_actors.hpp"
+#include "core/txt_loca.hpp"
 #include "runtime/registry.hpp"
 
 namespace core {
 
 void register_types(rt::registry& r) {
+    r.add<game_logic>("game_logic").persistent();
+    r.add<txt_loca>("txt_loca").persistent();
+
     r.add<snd_zombcre>("snd_zombcre");
     r.add<snd_zombdie>("snd_zombdie");
     r.add<snd_zombtouched>("snd_zombtouched");

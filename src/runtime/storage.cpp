@@ -38,6 +38,13 @@ void ini_store::open(const std::string& name) {
     if (file_exists(name)) impl_->ini.LoadFile((dir_ / name).c_str());  // a damaged file reads as empty
 }
 
+void ini_store::create(const std::string& name) {
+    impl_->ini.Reset();
+    name_ = name;
+    open_ = true;
+    dirty_ = true;  // even an empty store replaces the old file at close()
+}
+
 double ini_store::read_real(const std::string& section, const std::string& key, double fallback) const {
     if (!open_) return fallback;
     const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);

@@ -19,6 +19,9 @@ public:
 
     // Opens a file (its content, when it exists, is read; otherwise the store starts empty).
     void open(const std::string& name);
+    // Opens a file to be written whole: its old content is not read, and stays on disk until
+    // close() replaces it.
+    void create(const std::string& name);
     // A value that is missing, or whose text is not a number, reads as `fallback`.
     double read_real(const std::string& section, const std::string& key, double fallback) const;
     void write_real(const std::string& section, const std::string& key, double value);

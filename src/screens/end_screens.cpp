@@ -1,32 +1,89 @@
 #include "screens/end_screens.hpp"
 
+#include "core/game_logic.hpp"
+#include "core/overlay_text.hpp"
+#include "core/txt_loca.hpp"
+#include "runtime/fields.hpp"
 #include "runtime/world.hpp"
+#include "screens/end_band.hpp"
 
 namespace screens {
 
 namespace {
-// The run reset: kill count, score and wave back to 0, money to 5000.
-void run_reset(rt::world& w) {
-    rt::type_id t = rt::registry::global().find("game_logic");
-    rt::actor* gl = t >= 0 ? w.first(t) : nullptr;
-    if (!gl) return;
-    rt::set_field(*gl, "zombkill", 0);
-    rt::set_field(*gl, "money", 5000);
-    rt::set_field(*gl, "point", 0);
-    rt::set_field(*gl, "wave", 0);
+const rt::type_ref t_solo{"solo"};
+const rt::type_ref t_solo2{"solo2"};
+const rt::type_ref t_o_loose_ecomode{"o_loose_ecomode"};
+constexpr rt::colour title_red = rt::make_colour(217, 0, 0);
+constexpr double economic_goal = 150000;
+
+// The player's live kit becomes its carried one, and its last weapon change is forgotten.
+void give_kit(rt::actor& player, const core::player_kit& k) {
+    rt::set_field(player, "life", k.life);
+    for (std::size_t i = 0; i < k.wapb.size(); ++i) rt::set_field(player, "wap" + std::to_string(i + 1) + "b", k.wapb[i]);
+    rt::set_field(player, "frag", k.frag);
+    rt::set_field(player, "mine", k.mine);
+    rt::set_field(player, "gaz", k.gaz);
+    rt::set_field(player, "varprev", 0);
+    rt::set_field(player, "varnext", 0);
 }
+
+std::string counted(rt::world& w, const char* key, double n) { return core::text(w, key) + core::whole_number(n); }
 }  // namespace
 
-void o_dead_txt::on_input() {
-    if (!w().input().mouse_pressed(rt::mouse_button::left)) return;
-    run_reset(w());
-    w().restart_room();
+void end_screen::on_create() {
+    core::game_logic* g = core::controller(w());
+    if (!g) return;
+    g->j1.set_starting();
+    g->j2.set_starting();
+    w().for_each(t_solo, [&](rt::actor& p) { give_kit(p, g->j1); });
+    w().for_each(t_solo2, [&](rt::actor& p) { give_kit(p, g->j2); });
 }
 
-void o_dead_txt::on_overlay_end(rt::canvas& c) {
-    c.set_colour(rt::c_black);
-    c.set_alpha(1);
-    c.rect(0, 200, rt::overlay_w, 520);
+void end_screen::on_step() {
+    if (w().input().mouse_pressed(rt::mouse_button::left)) {
+        if (core::game_logic* g = core::controller(w())) g->run_reset();
+        w().restart_room();
+    }
 }
+
+void end_screen::on_overlay_end(rt::canvas& c) {
+    draw_end_band(c);
+    core::centred_text(c, core::font2, 640, 280, core::text(w(), title_key()), 2, title_red);
+    for (const line& l : lines()) core::centred_text(c, core::font2, 640, l.y, l.text);
+    core::centred_text(c, core::font2, 640, 430, core::text(w(), "gover3"));
+}
+
+std::vector<end_screen::line> o_dead_txt::lines() {
+    core::game_logic* g = core::controller(w());
+    if (!g) return {};
+    if (rt::approx(g->story, 1)) return {{core::text(w(), "gover12"), 355}};
+    std::vector<line> out;
+    // The cause of death by mission rule; a rule outside 1 to 5 names none.
+    struct cause { double mode; const char* key; };
+    static const cause causes[] = {{1, "gover14"}, {2, "gover15"}, {3, "gover16"}, {4, "gover14"}, {5, "gover14"}};
+    for (const cause& c : causes)
+        if (rt::approx(g->mode, c.mode)) out.push_back({core::text(w(), c.key), 355});
+    out.push_back({counted(w(), "gover1", g->zombkill), 385});
+    return out;
+}
+
+std::vector<end_screen::line> o_loose_ecomode::lines() { return {{core::text(w(), "gover13"), 355}}; }
+
+void o_win_txt::on_create() {
+    end_screen::on_create();
+    core::game_logic* g = core::controller(w());
+    if (g && rt::approx(g->mode, 4) && g->money < economic_goal) {
+        remove();
+        w().create(t_o_loose_ecomode, 0, 0);
+    }
+}
+
+std::vector<end_screen::line> o_win_txt::lines() {
+    core::game_logic* g = core::controller(w());
+    if (!g) return {};
+    return {{counted(w(), "gover1", g->zombkill), 355}, {counted(w(), "gover2", g->point), 380}};
+}
+
+std::vector<end_screen::line> o_mission_complied::lines() { return {{core::text(w(), "wint2"), 355}}; }
 
 }  // namespace screens

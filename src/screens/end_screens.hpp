@@ -1,15 +1,55 @@
-// The game-over screen `o_dead_txt`: a black band over the fight; a tap or left press starts the
-// room again after the run reset.
+// The four end screens of a run: game over, economic failure, economic win and mission
+// complete. Each gives both players the starting kit as it opens, draws its lines on the end
+// band, and a tap retries the room after the run reset.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "runtime/actor.hpp"
 
 namespace screens {
 
-class o_dead_txt : public rt::actor {
+class end_screen : public rt::actor {
 public:
-    void on_input() override;
+    void on_create() override;
+    void on_step() override;
     void on_overlay_end(rt::canvas& c) override;
+
+protected:
+    struct line { std::string text; double y; };
+    // The title's text key and the lines under it, as they read now.
+    virtual const char* title_key() const = 0;
+    virtual std::vector<line> lines() = 0;
+};
+
+class o_dead_txt : public end_screen {
+protected:
+    const char* title_key() const override { return "gover0"; }
+    std::vector<line> lines() override;
+};
+
+class o_loose_ecomode : public end_screen {
+protected:
+    const char* title_key() const override { return "gover0"; }
+    std::vector<line> lines() override;
+};
+
+// In the economic mode it stands only while the money still makes the goal; otherwise the
+// failure screen takes its place.
+class o_win_txt : public end_screen {
+public:
+    void on_create() override;
+
+protected:
+    const char* title_key() const override { return "gover4"; }
+    std::vector<line> lines() override;
+};
+
+class o_mission_complied : public end_screen {
+protected:
+    const char* title_key() const override { return "wint1"; }
+    std::vector<line> lines() override;
 };
 
 }  // namespace screens

@@ -123,14 +123,14 @@ bool set_builtin(rt::actor& a, const std::string& f, double v) {
     return true;
 }
 
-nlohmann::json number(double v) {
+nlohmann::ordered_json number(double v) {
     if (!std::isfinite(v)) return nullptr;
     return v;
 }
 
 struct json_fields : rt::field_visitor {
-    nlohmann::json& out;
-    explicit json_fields(nlohmann::json& o) : out(o) {}
+    nlohmann::ordered_json& out;
+    explicit json_fields(nlohmann::ordered_json& o) : out(o) {}
     void real(const char* name, double& v) override { out[name] = number(v); }
     void text(const char* name, std::string& v) override { out[name] = v; }
 };
@@ -255,38 +255,38 @@ void apply(rt::world& w, const command& c, bool& dump_now, bool& question_answer
 }
 
 std::string dump_json(rt::world& w, const std::vector<rt::started_sound>& sounds) {
-    nlohmann::json j;
+    nlohmann::ordered_json j;
     j["frame"] = w.frame_number();
     j["room"] = w.room_name();
-    j["game_logic"] = nlohmann::json::object();
+    j["game_logic"] = nlohmann::ordered_json::object();
     rt::type_id gl = rt::registry::global().find("game_logic");
     if (gl >= 0)
         if (rt::actor* g = w.first(gl)) {
             json_fields f(j["game_logic"]);
             g->fields(f);
         }
-    nlohmann::json actors = nlohmann::json::array();
+    nlohmann::ordered_json actors = nlohmann::ordered_json::array();
     for (rt::actor* a : w.all()) {
-        nlohmann::json o;
+        nlohmann::ordered_json o;
         o["id"] = a->id();
         o["type"] = a->type_name();
         o["x"] = number(a->x);
         o["y"] = number(a->y);
-        o["fields"] = nlohmann::json::object();
+        o["fields"] = nlohmann::ordered_json::object();
         json_fields f(o["fields"]);
         a->fields(f);
         actors.push_back(std::move(o));
     }
     j["actors"] = std::move(actors);
-    nlohmann::json texts = nlohmann::json::array();
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
     for (const auto& list : w.lists().overlay)
         for (const auto& t : rt::texts_of(list)) texts.push_back({{"text", t.text}, {"x", number(t.x)}, {"y", number(t.y)}});
     j["overlay_texts"] = std::move(texts);
-    nlohmann::json snd = nlohmann::json::array();
+    nlohmann::ordered_json snd = nlohmann::ordered_json::array();
     for (const auto& s : sounds)
         snd.push_back({{"name", s.name}, {"gain", number(s.gain)}, {"pitch", number(s.pitch)}, {"loop", s.loop}});
     j["sounds"] = std::move(snd);
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 int run(const std::vector<std::string>& args, std::ostream& err) {

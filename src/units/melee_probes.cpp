@@ -7,13 +7,15 @@ namespace units {
 
 namespace {
 const rt::sprite_ref s_probe{"mask_cross"};
-}
+const rt::type_ref t_solo{"solo"};
+const rt::type_ref t_solo2{"solo2"};
+}  // namespace
 
-// The player types may be missing from a test world; a probe without its player stands still.
-bool melee_probe::player_exists() const {
-    rt::type_id t = rt::registry::global().find(player_type_);
-    return t >= 0 && w().exists(t);
-}
+o_cross::o_cross() : melee_probe(t_solo) {}
+o_cross2::o_cross2() : melee_probe(t_solo2) {}
+
+// A probe whose player is gone stands still.
+bool melee_probe::player_exists() const { return w().exists(player_); }
 
 void melee_probe::on_create() {
     mask_index = s_probe.id();

@@ -3,29 +3,30 @@
 #pragma once
 
 #include "runtime/actor.hpp"
+#include "runtime/registry.hpp"
 
 namespace units {
 
 class melee_probe : public rt::actor {
 public:
-    explicit melee_probe(const char* player_type) : player_type_(player_type) {}
+    explicit melee_probe(const rt::type_ref& player) : player_(player) {}
     void on_create() override;
     void on_step() override;
     void on_timer(int index) override;
 
 private:
     bool player_exists() const;
-    const char* player_type_;
+    const rt::type_ref& player_;
 };
 
 class o_cross : public melee_probe {
 public:
-    o_cross() : melee_probe("solo") {}
+    o_cross();
 };
 
 class o_cross2 : public melee_probe {
 public:
-    o_cross2() : melee_probe("solo2") {}
+    o_cross2();
 };
 
 }  // namespace units

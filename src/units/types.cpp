@@ -1,13 +1,18 @@
 #include "runtime/registry.hpp"
 #include "units/melee_probes.hpp"
 #include "units/projectiles.hpp"
+#include "units/solo.hpp"
 
 namespace units {
 
 void register_types(rt::registry& r) {
-    // The friendly units that enemies chase, and the human players among them.
+    // The friendly units, and within them the human players.
     r.group("unit_par");
     r.group("o_players", {"unit_par"});
+
+    r.add<solo>("solo", {"o_players"});
+    r.add<solo2>("solo2", {"o_players"});
+    r.add<stop_snd_endwave>("stop_snd_endwave");
 
     r.add<bulletplay_niv1>("bulletplay_niv1");
     r.add<o_fire>("o_fire");

@@ -3,7 +3,6 @@
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
-#include "world/links.hpp"
 
 namespace world_types {
 
@@ -14,7 +13,7 @@ const rt::sprite_ref s_dogdie{"spr_dogdie"};
 const rt::sprite_ref s_spidie{"spidie_spr1"};
 const rt::sprite_ref s_flash_gun{"spr_flash_gun"};
 const rt::sprite_ref s_flash{"spr_flash"};
-const soft_type t_solo{"solo"};
+const rt::type_ref t_solo{"solo"};
 }  // namespace
 
 void death_sprite::on_create() {
@@ -55,7 +54,7 @@ void flash_gun_end::on_timer(int index) {
 }
 
 void o_fireflamme::on_draw(rt::canvas& c) {
-    rt::actor* p1 = first_of(w(), t_solo);
+    rt::actor* p1 = w().first(t_solo);
     if (!p1 || !in_view(*this)) return;
     double alpha = timer[0] > 0 ? (5 - timer[0]) / 3 : 1;
     c.sprite(s_flash.id(), 0, x, y, 1, 1, p1->image_angle + 120, rt::c_white, alpha);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/game_logic.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
@@ -45,8 +46,9 @@ void enemy::on_create() {
     touched = 0;
     // Difficulty and wave count as they stand at the enemy's birth; later changes touch only
     // enemies born later.
-    bool hard = rt::approx(logic(w(), "difficulty", 0), 1);
-    double wave = logic(w(), "wave", 0);
+    core::game_logic* g = core::controller(w());
+    bool hard = g && rt::approx(g->difficulty, 1);
+    double wave = g ? g->wave : 0;
     life = (hard ? n.life_hard : n.life_normal) + (n.wave_divisor > 0 ? wave / n.wave_divisor : 0);
     spd = hard ? n.spd_hard : n.spd_normal;
     born();
@@ -195,18 +197,17 @@ void enemy::death_visuals() {
 }
 
 void enemy::pay_kill() {
+    core::game_logic* g = core::controller(w());
+    if (!g) return;
     const kill_pay& p = pay();
-    rt::world& wd = w();
-    bool story = rt::approx(logic(wd, "story", 0), 1);
-    auto add = [&](const char* field, double amount, bool every_mode) {
-        if (amount != 0 && (every_mode || !story)) logic_add(wd, field, amount);
-    };
-    add("point", p.point, p.point_every_mode);
-    add("scoresurv", p.scoresurv, p.scoresurv_every_mode);
-    add("xp", p.xp, false);
-    add("money", rt::approx(logic(wd, "multi", 1), 1) ? p.money_one : p.money_more, true);
-    add("zombkill", p.zombkill, true);
-    if (p.coin && rt::approx(logic(wd, "mode", 1), 4)) create(t_bonus_coin, x, y);
+    bool story = rt::approx(g->story, 1);
+    if (p.point_every_mode || !story) g->point += p.point;
+    if (p.scoresurv_every_mode || !story) g->scoresurv += p.scoresurv;
+    if (!story) g->xp += p.xp;
+    // More money with two human players than with the AI mate.
+    g->money += rt::approx(g->multi, 1) ? p.money_one : p.money_more;
+    g->zombkill += p.zombkill;
+    if (p.coin && rt::approx(g->mode, 4)) create(t_bonus_coin, x, y);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -1,6 +1,6 @@
-// How the world's actors reach what other parts of the game own: the controller's fields, the
-// gameplay camera's shake, the pause signal, and types that a given build of the game may not
-// hold (the story's cars and cameras, for one). A missing type reads as "none of it exists".
+// How the world's actors reach what other parts of the game own: the gameplay camera's shake,
+// the pause signal, the detail setting, and types that a given build of the game may not hold
+// yet (the story's cars and cameras, for one). A missing type reads as "none of it exists".
 #pragma once
 
 #include "runtime/registry.hpp"
@@ -22,16 +22,11 @@ private:
 };
 
 int count_of(const rt::world& w, const soft_type& t);
-rt::actor* first_of(const rt::world& w, const soft_type& t);
 // Creates one when the type exists; none otherwise.
 rt::actor* create_if_known(rt::world& w, const soft_type& t, double x, double y);
 
-// The controller's field, or `fallback` while no controller exists (tiny test rooms).
-double logic(rt::world& w, const char* field, double fallback);
-// Adds to a controller field; nothing while no controller exists.
-void logic_add(rt::world& w, const char* field, double amount);
-
-// The controller's detail setting: 1 high (more gore, particles and debris), 0 medium.
+// The controller's detail setting: high (more gore, particles and debris) or medium. Tiny test
+// rooms without a controller count as high.
 bool high_detail(rt::world& w);
 
 // Sets the shake of the gameplay camera where one exists (the last write wins).

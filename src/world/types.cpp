@@ -4,6 +4,7 @@
 #include "world/debris.hpp"
 #include "world/decal_surface.hpp"
 #include "world/obstacles.hpp"
+#include "world/red_barrel.hpp"
 #include "world/shockwaves.hpp"
 #include "world/sparks.hpp"
 #include "world/switched_off.hpp"
@@ -72,6 +73,9 @@ void register_types(rt::registry& r) {
         r.add<switched_off>(name);
     r.add<corpse_with_flies>("o_cadavre_walker");
     r.add<corpse_with_flies>("o_cadavre_runner");
+
+    // Props.
+    r.add<red_barrel>("red_barrel");
 }
 
 }  // namespace world_types

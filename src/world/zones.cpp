@@ -1,8 +1,10 @@
 #include "world/zones.hpp"
 
+#include "core/game_logic.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
+#include "units/solo.hpp"
 #include "world/links.hpp"
 
 namespace world_types {
@@ -30,8 +32,6 @@ const rt::type_ref t_o_burp{"o_burp"};
 const rt::type_ref t_o_berk{"o_berk"};
 const soft_type t_car_player{"car_player"};
 const soft_type t_car_player2{"car_player2"};
-const soft_type t_solo{"solo"};
-const soft_type t_solo2{"solo2"};
 
 constexpr double zone_life = 10, electric_life = 20;
 constexpr int priority_burst_sound = 5;
@@ -52,13 +52,14 @@ void zone::on_timer(int index) {
 
 void explosion_rumble(rt::world& w) {
     // While a driving car runs, the crashes rumble by themselves.
-    if (rt::approx(logic(w, "control", 1), 2) && !count_of(w, t_car_player) && !count_of(w, t_car_player2)) {
+    core::game_logic* g = core::controller(w);
+    if (g && rt::approx(g->control, 2) && !count_of(w, t_car_player) && !count_of(w, t_car_player2)) {
         w.create(t_o_vibrap1b, 0, 0);
         w.create(t_o_vibrap2b, 0, 0);
     }
-    if (rt::actor* p1 = first_of(w, t_solo)) {
-        if (rt::approx(rt::field_or(*p1, "control", 1), 2)) w.create(t_o_vibrap1b, 0, 0);
-        if (count_of(w, t_solo2)) w.create(t_o_vibrap2b, 0, 0);
+    if (units::solo* p1 = w.one<units::solo>()) {
+        if (rt::approx(p1->control, 2)) w.create(t_o_vibrap1b, 0, 0);
+        if (w.one<units::solo2>()) w.create(t_o_vibrap2b, 0, 0);
     }
 }
 

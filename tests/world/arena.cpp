@@ -8,29 +8,10 @@ namespace arena {
 
 t_friend::t_friend() { set_sprite(rt::sprite_id("t_box16")); }
 
-void t_logic::fields(rt::field_visitor& v) {
-    v.real("difficulty", difficulty);
-    v.real("wave", wave);
-    v.real("details", details);
-    v.real("story", story);
-    v.real("multi", multi);
-    v.real("mode", mode);
-    v.real("control", control);
-    v.real("gampadj1", gampadj1);
-    v.real("gampadj2", gampadj2);
-    v.real("zombkill", zombkill);
-    v.real("money", money);
-    v.real("xp", xp);
-    v.real("point", point);
-    v.real("scoresurv", scoresurv);
-}
-
 void register_types() {
     support::add_test_assets();
     support::register_type<t_friend>("t_friend", {"unit_par"});
     support::register_type<t_player>("t_player", {"o_players"});
-    auto& r = rt::registry::global();
-    if (r.find("game_logic") < 0) r.add<t_logic>("game_logic").persistent();
 }
 
 rt::type_id type(const char* name) {
@@ -43,7 +24,7 @@ room::room(std::vector<rt::placed_actor> actors, double w, double h)
     : s((register_types(), std::vector<rt::room_data>{support::room("t_arena", w, h, std::move(actors))})) {
     s.w().start();
     if (!s.w().exists(type("game_logic"))) s.w().create(type("game_logic"), 0, 0);
-    // The controller's own start values must not leak into the rules under test.
+    // The controller's start values must not leak into the rules under test.
     for (const char* f : {"zombkill", "money", "xp", "point", "scoresurv", "wave", "difficulty", "story", "mode"})
         set(f, 0);
     set("multi", 1);

@@ -1,5 +1,5 @@
-// A tiny arena for the world's actors: a room built in the test, a plain friendly unit to chase,
-// a human-player stand-in, and the controller's fields the world reads and writes.
+// A tiny arena for the world's actors: a room built in the test with the controller in it, a
+// plain friendly unit to chase and a human-player stand-in.
 #pragma once
 
 #include <string>
@@ -18,14 +18,6 @@ struct t_friend : rt::actor {
 // A human player as the groups see it.
 struct t_player : t_friend {};
 
-// Stands in for the controller while the game's own is not registered.
-struct t_logic : rt::actor {
-    double difficulty = 0, wave = 0, details = 1, story = 0, multi = 1, mode = 1, control = 1;
-    double gampadj1 = 3, gampadj2 = 0;
-    double zombkill = 0, money = 0, xp = 0, point = 0, scoresurv = 0;
-    void fields(rt::field_visitor& v) override;
-};
-
 void register_types();
 
 rt::type_id type(const char* name);
@@ -40,7 +32,7 @@ struct room {
     rt::actor* first(const char* type_name) { return w().first(type(type_name)); }
     std::vector<rt::actor*> all(const char* type_name) { return w().each(type(type_name)); }
 
-    // The controller's fields.
+    // The controller's fields by name.
     rt::actor& logic();
     double get(const char* field);
     void set(const char* field, double v);

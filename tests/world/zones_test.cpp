@@ -94,16 +94,27 @@ TEST_F(zones, the_gas_and_vomit_sounds_play_without_position) {
         }
 }
 
-TEST_F(zones, rumble_follows_the_control_scheme) {
-    struct row { double control; int p1_pulses, p2_pulses; };
-    for (const row& r : {row{1, 0, 0}, row{2, 1, 1}}) {
+TEST_F(zones, an_explosion_rumbles_by_control_scheme_and_players) {
+    struct row { double control; bool p1, p2; int p1_pulses, p2_pulses; };
+    const row rows[] = {
+        {1, false, false, 0, 0},
+        {2, false, false, 1, 1},
+        {1, true, false, 0, 0},  // keyboard scheme, player 1 alone: nothing
+        {1, true, true, 0, 1},   // with player 2: its pad
+        {2, true, false, 2, 1},  // gamepad scheme, no car
+    };
+    for (const row& r : rows) {
         arena::room a;
         a.set("control", r.control);
+        if (r.p1) a.make("solo", 600, 600);
+        if (r.p2) a.make("solo2", 700, 600);
         a.make("explo_zone", 300, 300);
-        EXPECT_EQ(a.count("o_vibrap1b"), r.p1_pulses);
-        EXPECT_EQ(a.count("o_vibrap2b"), r.p2_pulses);
+        EXPECT_EQ(a.count("o_vibrap1b"), r.p1_pulses) << r.control << r.p1 << r.p2;
+        EXPECT_EQ(a.count("o_vibrap2b"), r.p2_pulses) << r.control << r.p1 << r.p2;
     }
-    // The bursts of gas, charge, gore and vomit always pulse both pads.
+}
+
+TEST_F(zones, the_other_bursts_pulse_both_pads) {
     for (const char* zone : {"gaz_zone", "electro_zone", "burp_zone", "berk_zone"}) {
         arena::room a;
         a.make(zone, 300, 300);
@@ -114,6 +125,7 @@ TEST_F(zones, rumble_follows_the_control_scheme) {
 
 TEST_F(zones, a_pulse_runs_both_motors_for_five_frames) {
     arena::room a;
+    a.w().input().pad_connect(0, true);  // the gamepad scheme holds only with a pad on slot 0
     a.set("control", 2);
     a.set("gampadj1", 0);
     a.set("gampadj2", 1);

@@ -1,0 +1,59 @@
+#include "screens/gamepad_prompts.hpp"
+
+#include "core/game_logic.hpp"
+#include "core/key_labels.hpp"
+#include "core/overlay_text.hpp"
+#include "core/txt_loca.hpp"
+#include "runtime/world.hpp"
+#include "screens/end_band.hpp"
+#include "units/solo.hpp"
+
+namespace screens {
+
+namespace {
+constexpr rt::colour silver = rt::make_colour(192, 192, 192);
+constexpr rt::colour warning_red = rt::make_colour(255, 0, 0);
+}  // namespace
+
+void gamepad_prompt::set_control(double scheme) {
+    core::game_logic* g = core::controller(w());
+    if (g) g->control = scheme;
+    if (units::solo* p1 = w().one<units::solo>()) p1->control = scheme;
+}
+
+void gamepad_prompt::on_destroy() {
+    if (core::game_logic* g = core::controller(w())) core::write_short_key_labels(*g);
+}
+
+void gamepad_prompt::on_overlay_end(rt::canvas& c) {
+    draw_end_band(c);
+    core::centred_text(c, core::font2, 640, 280, core::text(w(), "gphelp0"), 2, warning_red);
+    core::centred_text(c, core::font2, 640, 350, core::text(w(), question_));
+    core::centred_text(c, core::font2, 640, 430, core::text(w(), answers_), 1, silver);
+}
+
+void o_help_gamepad::on_step() {
+    core::game_logic* g = core::controller(w());
+    int slot = g ? g->pad2() : 0;
+    auto& in = w().input();
+    if (in.pad_pressed(slot, rt::pad_button::a)) {
+        set_control(2);
+        remove();
+    } else if (in.pad_pressed(slot, rt::pad_button::b)) {
+        remove();
+    }
+}
+
+void o_disco_gamepad::on_step() {
+    core::game_logic* g = core::controller(w());
+    int slot = g ? g->pad1() : 0;
+    auto& in = w().input();
+    if (in.key_pressed(rt::key::space)) {
+        set_control(1);
+        remove();
+    } else if (in.pad_pressed(slot, rt::pad_button::a)) {
+        remove();
+    }
+}
+
+}  // namespace screens

@@ -1,0 +1,13 @@
+#include "world/red_barrel.hpp"
+
+#include "runtime/assets.hpp"
+
+namespace world_types {
+
+namespace {
+const rt::sprite_ref spr_red_barrel{"spr_red_barrel"};
+}
+
+void red_barrel::on_create() { set_sprite(spr_red_barrel.id()); }
+
+}  // namespace world_types

@@ -1,0 +1,54 @@
+// A play room of the game's own types: the controller and the text table placed first, as the
+// first room of the game holds them, then whatever a test places.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_logic.hpp"
+#include "core/txt_loca.hpp"
+#include "runtime/registry.hpp"
+#include "support/test_world.hpp"
+
+namespace core_test {
+
+inline std::vector<rt::placed_actor> with_core(std::vector<rt::placed_actor> more) {
+    std::vector<rt::placed_actor> a{{"game_logic"}, {"txt_loca"}};
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+}
+
+struct play_room {
+    // `settings`, when given, is the settings file's text at start-up.
+    explicit play_room(std::vector<rt::placed_actor> placed = {}, const std::string& settings = "",
+                       std::uint64_t seed = 1)
+        : box({support::room("t_play", 1500, 1500, with_core(std::move(placed))), support::room("t_next")}, seed) {
+        if (!settings.empty()) write_settings(settings);
+    }
+    void write_settings(const std::string& text) {
+        std::ofstream(settings_path(), std::ios::binary) << text;
+    }
+    std::string read_settings() const {
+        std::ifstream in(settings_path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path settings_path() const { return box.save.path / "DATAdemo.SAV"; }
+
+    rt::world& w() { return box.w(); }
+    void start() { w().start(); }
+    void frames(int n) { box.frames(n); }
+    core::game_logic& g() { return *core::controller(w()); }
+    int count(const char* type) { return w().count(rt::registry::global().find(type)); }
+    rt::actor* first(const char* type) { return w().first(rt::registry::global().find(type)); }
+    rt::actor* create(const char* type, double x = 0, double y = 0) {
+        return w().create(rt::registry::global().find(type), x, y);
+    }
+    const std::string& text(const char* key) { return core::text(w(), key); }
+
+    support::sandbox box;
+};
+
+}  // namespace core_test
