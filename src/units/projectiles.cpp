@@ -4,20 +4,13 @@
 
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
+#include "units/drawing.hpp"
 
 namespace units {
 
 namespace {
 const rt::sprite_ref s_bullet{"spr_bullet"};
 const rt::sprite_ref s_fire{"spr_fire"};
-const rt::sprite_ref s_glow{"sprite187"};
-constexpr rt::colour c_orange = 4235519;  // red 255, green 160, blue 64
-
-bool box_in_view(const rt::actor& a) {
-    const rt::view_state& v = a.w().view();
-    rt::box b = a.bbox();
-    return b.left <= v.x + v.w && b.right >= v.x && b.top <= v.y + v.h && b.bottom >= v.y;
-}
 }  // namespace
 
 void bulletplay_niv1::on_create() {
@@ -34,7 +27,7 @@ void bulletplay_niv1::on_timer(int index) {
 
 void bulletplay_niv1::on_draw(rt::canvas& c) {
     image_angle = direction;
-    if (!box_in_view(*this)) return;
+    if (!in_view(*this)) return;
     c.set_blend(rt::blend_mode::additive);
     c.sprite(sprite_index, 0, x, y, 1, 1, image_angle, rt::c_white, std::min(1.0, alpha));
     c.set_blend(rt::blend_mode::normal);
@@ -51,17 +44,15 @@ void o_fire::on_create() {
 
 // Out of view a puff neither slows nor fades: it flies at full speed until its animation ends.
 void o_fire::on_draw(rt::canvas& c) {
-    if (!box_in_view(*this)) return;
+    if (!in_view(*this)) return;
     speed *= 0.9;
     image_alpha -= 0.04;
     if (rt::approx_le(image_alpha, 0)) {
         remove();
         return;
     }
-    c.set_blend(rt::blend_mode::additive);
-    c.sprite(sprite_index, image_index, x, y, 1, 1, rota, rt::c_white, image_alpha);
-    c.sprite(s_glow.id(), image_index, x, y, 1, 1, 0, c_orange, image_alpha);
-    c.set_blend(rt::blend_mode::normal);
+    draw_glowing(c, x, y, {.sprite = sprite_index, .frame = image_index, .rotation = rota, .glow_frame = image_index},
+                 image_alpha);
 }
 
 }  // namespace units

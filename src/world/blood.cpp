@@ -21,22 +21,9 @@ const rt::type_ref t_splashgre{"splashgre"};
 const rt::type_ref t_o_players{"o_players"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 
-const fade_style droplet_style = [] {
-    fade_style s;
-    s.fade = 0.025;
-    s.slows = true;
-    s.clock_in_view = true;
-    s.draws_in_view = true;
-    s.shrinks = true;
-    s.ends_below = 0.2;
-    s.ends_outside_room = true;
-    return s;
-}();
-const fade_start sprayed = [] {
-    fade_start s;
-    s.sprayed = true;
-    return s;
-}();
+const fade_style droplet_style{.fade = 0.025, .slows = true, .clock_in_view = true, .draws_in_view = true,
+                               .shrinks = true, .ends_below = 0.2, .ends_outside_room = true};
+const fade_start sprayed{.sprayed = true};
 
 constexpr double game_over_delay = 100;
 }  // namespace

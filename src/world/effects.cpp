@@ -5,13 +5,6 @@
 
 namespace world_types {
 
-bool in_view(const rt::actor& a, double margin) {
-    const rt::view_state& v = a.w().view();
-    rt::box b = a.bbox();
-    return b.left <= v.x + v.w + margin && b.right >= v.x - margin && b.top <= v.y + v.h + margin &&
-           b.bottom >= v.y - margin;
-}
-
 void give_spray(rt::actor& a, double creator_direction, spray_form form, double max_speed) {
     rt::random& r = a.w().visual_rng();
     a.image_blend = rt::c_white;

@@ -4,6 +4,7 @@
 
 #include "runtime/actor.hpp"
 #include "runtime/registry.hpp"
+#include "units/drawing.hpp"
 
 namespace world_types {
 
@@ -21,8 +22,7 @@ constexpr double flash = -40;
 constexpr double burst_particles = -50;
 }  // namespace depth
 
-// The actor's box overlaps the main view, widened by `margin` on every side.
-bool in_view(const rt::actor& a, double margin = 0);
+using units::in_view;
 
 // A hit throws its droplets backward from the creator's direction, a death or a contact wound
 // in every direction.

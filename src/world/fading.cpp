@@ -2,15 +2,10 @@
 
 #include "runtime/draw.hpp"
 #include "runtime/world.hpp"
+#include "units/drawing.hpp"
 #include "world/effects.hpp"
 
 namespace world_types {
-
-namespace {
-const rt::sprite_ref s_glow{"sprite187"};
-}
-
-int glow_sprite() { return s_glow.id(); }
 
 fading::fading(const rt::sprite_ref& sprite, const fade_style& style, const fade_start& start, double draw_depth)
     : sprite_(sprite), style_(style), start_(start), depth_(draw_depth) {}
@@ -38,10 +33,16 @@ void fading::on_draw(rt::canvas& c) {
     }
     if (style_.draws_in_view && !seen) return;
     double scale = style_.shrinks ? 0.5 + image_alpha / 2 : 1;
+    double frame = style_.first_frame ? 0 : image_index;
+    if (style_.glows) {
+        units::draw_glowing(c, x, y,
+                            {.sprite = sprite_index, .frame = frame, .xscale = scale, .yscale = scale,
+                             .rotation = image_angle, .glow_frame = image_index},
+                            image_alpha);
+        return;
+    }
     if (style_.additive) c.set_blend(rt::blend_mode::additive);
-    c.sprite(sprite_index, style_.first_frame ? 0 : image_index, x, y, scale, scale, image_angle, image_blend,
-             image_alpha);
-    if (style_.glows) c.sprite(glow_sprite(), image_index, x, y, 1, 1, 0, c_glow_orange, image_alpha);
+    c.sprite(sprite_index, frame, x, y, scale, scale, image_angle, image_blend, image_alpha);
     if (style_.additive) c.set_blend(rt::blend_mode::normal);
 }
 

@@ -16,7 +16,7 @@ struct fade_style {
     bool shrinks = false;        // drawn at scale 0.5 + opacity / 2, else at scale 1
     bool additive = false;
     bool first_frame = false;    // draws frame 0 of its sprite, not its current frame
-    bool glows = false;          // the orange glow over it, at its current frame
+    bool glows = false;          // additive, white, with the orange glow over it at its current frame
     double ends_below = 0;       // removed in the first frame whose new opacity is below this
     bool ends_outside_room = false;
 };
@@ -41,9 +41,5 @@ private:
     const fade_start& start_;
     double depth_;
 };
-
-// The soft orange glow of fire and flashes (red 255, green 160, blue 64).
-constexpr rt::colour c_glow_orange = 4235519;
-int glow_sprite();
 
 }  // namespace world_types

@@ -23,82 +23,54 @@ const soft_type t_cam_choc{"cam_choc"};
 
 constexpr rt::colour c_red = 255, c_orange = 4227327, c_grey = 8421504;
 
-rt::particle_type ring(double alpha, double life_min, double life_max) {
-    rt::particle_type t;
-    t.sprite = s_ring.id();
-    t.size_min = t.size_max = 0;
-    t.size_incr = 1;
-    t.dir_min = 0;
-    t.dir_max = 360;
-    t.alpha_start = alpha;
-    t.alpha_end = 0;
-    t.life_min = life_min;
-    t.life_max = life_max;
-    return t;
-}
+// The bursts' particle table, one row per kind, in the order of `burst_particle`: sizes are in
+// multiples of the shape's own size, speeds in px per frame, lives in frames.
+struct particle_row {
+    const rt::sprite_ref* sprite;
+    bool random_frame;
+    double size_min, size_max, size_incr;
+    double speed_min, speed_max;
+    bool along_motion;
+    std::array<rt::colour, 3> colours;
+    int colour_count;
+    double alpha_start, alpha_end;
+    bool additive;
+    double life_min, life_max;
+    double gravity;  // toward 0 degrees
+};
+const particle_row particle_table[] = {
+    // sprite       random  size          speed    along  colours                     alpha      add    life    grav
+    {&s_ring,       false, 0, 0, 1,      0, 0,    false, {rt::c_white},            1, 0.4, 0,    false, 15, 20, 0},
+    {&s_ring,       false, 0, 0, 1,      0, 0,    false, {rt::c_white},            1, 0.2, 0,    false, 15, 20, 0},
+    {&s_ring,       false, 0, 0, 1,      0, 0,    false, {rt::c_white},            1, 0.3, 0,    false, 8, 12, 0},
+    {&s_debris,     false, 1, 1, 0,      20, 24,  true,  {rt::c_white},            1, 0.3, 0,    true,  15, 25, 0},
+    {&s_fireball,   true,  1, 3, 0,      3, 6,    false, {c_red, c_orange, c_grey}, 3, 1, 0.12,  true,  5, 15, 0.04},
+    {&s_gas_puff,   false, 0.5, 1, 0,    1, 3,    false, {rt::c_white},            1, 0.8, 0.1,  false, 30, 80, 0.04},
+};
 
 rt::particle_type describe(burst_particle kind) {
-    switch (kind) {
-    case burst_particle::ring: return ring(0.4, 15, 20);
-    case burst_particle::faint_ring: return ring(0.2, 15, 20);
-    case burst_particle::short_ring: return ring(0.3, 8, 12);
-    case burst_particle::debris: {
-        rt::particle_type t;
-        t.sprite = s_debris.id();
-        t.speed_min = 20;
-        t.speed_max = 24;
-        t.dir_min = 0;
-        t.dir_max = 360;
-        t.orient_relative = true;
-        t.alpha_start = 0.3;
-        t.alpha_end = 0;
-        t.additive = true;
-        t.life_min = 15;
-        t.life_max = 25;
-        return t;
-    }
-    case burst_particle::fireball: {
-        rt::particle_type t;
-        t.sprite = s_fireball.id();
-        t.random_frame = true;
-        t.size_min = 1;
-        t.size_max = 3;
-        t.speed_min = 3;
-        t.speed_max = 6;
-        t.dir_min = 0;
-        t.dir_max = 360;
-        t.colours[0] = c_red;
-        t.colours[1] = c_orange;
-        t.colours[2] = c_grey;
-        t.colour_count = 3;
-        t.alpha_start = 1;
-        t.alpha_end = 0.12;
-        t.additive = true;
-        t.life_min = 5;
-        t.life_max = 15;
-        t.gravity = 0.04;
-        t.gravity_dir = 0;
-        return t;
-    }
-    case burst_particle::gas_puff: {
-        rt::particle_type t;
-        t.sprite = s_gas_puff.id();
-        t.size_min = 0.5;
-        t.size_max = 1;
-        t.speed_min = 1;
-        t.speed_max = 3;
-        t.dir_min = 0;
-        t.dir_max = 360;
-        t.alpha_start = 0.8;
-        t.alpha_end = 0.1;
-        t.life_min = 30;
-        t.life_max = 80;
-        t.gravity = 0.04;
-        t.gravity_dir = 0;
-        return t;
-    }
-    }
-    return {};
+    const particle_row& r = particle_table[static_cast<std::size_t>(kind)];
+    rt::particle_type t;
+    t.sprite = r.sprite->id();
+    t.random_frame = r.random_frame;
+    t.size_min = r.size_min;
+    t.size_max = r.size_max;
+    t.size_incr = r.size_incr;
+    t.speed_min = r.speed_min;
+    t.speed_max = r.speed_max;
+    t.dir_min = 0;
+    t.dir_max = 360;
+    t.orient_relative = r.along_motion;
+    for (int i = 0; i < 3; ++i) t.colours[i] = r.colours[static_cast<std::size_t>(i)];
+    t.colour_count = r.colour_count;
+    t.alpha_start = r.alpha_start;
+    t.alpha_end = r.alpha_end;
+    t.additive = r.additive;
+    t.life_min = r.life_min;
+    t.life_max = r.life_max;
+    t.gravity = r.gravity;
+    t.gravity_dir = 0;
+    return t;
 }
 
 // The bursts' particle types and the one system they fly in, made again when the runtime has
@@ -107,7 +79,7 @@ rt::particle_type describe(burst_particle kind) {
 struct burst_fx {
     const rt::world* owner = nullptr;
     int system = -1;
-    std::array<int, 6> types{};
+    std::array<int, std::size(particle_table)> types{};
     const rt::room_data* room = nullptr;
 };
 

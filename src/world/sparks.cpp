@@ -2,6 +2,7 @@
 
 #include "runtime/world.hpp"
 #include "world/decal_surface.hpp"
+#include "units/drawing.hpp"
 #include "world/effects.hpp"
 
 namespace world_types {
@@ -16,69 +17,20 @@ const rt::sprite_ref s_elec_part{"spr_elec_part"};
 const rt::sprite_ref s_exploart{"spr_exploart"};
 const rt::sprite_ref s_scorch{"spr_scorch"};
 
-fade_style burning(double fade) {
-    fade_style s;
-    s.fade = fade;
-    s.slows = true;
-    s.shrinks = true;
-    s.additive = true;
-    s.first_frame = true;
-    s.glows = true;
-    return s;
-}
-const fade_style fire1_style = burning(0.015);
-const fade_style fire2_style = burning(0.05);
+// A row each of the fading table.
+const fade_style fire1_style{.fade = 0.015, .slows = true, .shrinks = true, .first_frame = true, .glows = true};
+const fade_style fire2_style{.fade = 0.05, .slows = true, .shrinks = true, .first_frame = true, .glows = true};
+const fade_style elec_style{.fade = 0.015, .slows = true, .shrinks = true, .additive = true};
+const fade_style gaz_style{.fade = 0.015, .slows = true, .shrinks = true};
+const fade_style burp_style{.fade = 0.015, .slows = true, .clock_in_view = true, .draws_in_view = true, .shrinks = true};
+const fade_style particle_style{
+    .fade = 0.025, .slows = true, .draws_in_view = true, .shrinks = true, .ends_outside_room = true};
+const fade_style elec_part_style{.fade = 0.025, .slows = true, .ends_outside_room = true};
 
-const fade_style elec_style = [] {
-    fade_style s;
-    s.fade = 0.015;
-    s.slows = true;
-    s.shrinks = true;
-    s.additive = true;
-    return s;
-}();
-const fade_style gaz_style = [] {
-    fade_style s = elec_style;
-    s.additive = false;
-    return s;
-}();
-const fade_style burp_style = [] {
-    fade_style s = gaz_style;
-    s.clock_in_view = true;
-    s.draws_in_view = true;
-    return s;
-}();
-const fade_style particle_style = [] {
-    fade_style s;
-    s.fade = 0.025;
-    s.slows = true;
-    s.draws_in_view = true;
-    s.shrinks = true;
-    s.ends_outside_room = true;
-    return s;
-}();
-const fade_style elec_part_style = [] {
-    fade_style s;
-    s.fade = 0.025;
-    s.slows = true;
-    s.ends_outside_room = true;
-    return s;
-}();
-
-fade_start thrown(double base) {
-    fade_start s;
-    s.speed_base = base;
-    s.speed_spread = 5;
-    return s;
-}
-const fade_start fire1_start = thrown(8);
-const fade_start fire2_start = thrown(12);
-const fade_start spark_start = thrown(8);
-const fade_start sprayed = [] {
-    fade_start s;
-    s.sprayed = true;
-    return s;
-}();
+const fade_start fire1_start{.speed_base = 8, .speed_spread = 5};
+const fade_start fire2_start{.speed_base = 12, .speed_spread = 5};
+const fade_start spark_start{.speed_base = 8, .speed_spread = 5};
+const fade_start sprayed{.sprayed = true};
 }  // namespace
 
 fire1::fire1() : fading(s_fire, fire1_style, fire1_start, depth::spark) {}
@@ -110,10 +62,10 @@ void fire_croll::on_draw(rt::canvas& c) {
         remove();
         return;
     }
-    c.set_blend(rt::blend_mode::additive);
-    c.sprite(sprite_index, 0, x, y, xscale, yscale, rota, image_blend, image_alpha);
-    c.sprite(glow_sprite(), image_index, x, y, 1, 1, 0, c_glow_orange, image_alpha);
-    c.set_blend(rt::blend_mode::normal);
+    units::draw_glowing(c, x, y,
+                        {.sprite = sprite_index, .frame = 0, .xscale = xscale, .yscale = yscale, .rotation = rota,
+                         .glow_frame = image_index},
+                        image_alpha);
 }
 
 void fire_croll::fields(rt::field_visitor& v) {
@@ -137,10 +89,8 @@ void exploart::on_draw(rt::canvas& c) {
         remove();
         return;
     }
-    c.set_blend(rt::blend_mode::additive);
-    c.sprite(sprite_index, image_index, x, y, 1, 1, rota, rt::c_white, image_alpha);
-    c.sprite(glow_sprite(), 0, x, y, 2, 2, 0, c_glow_orange, image_alpha);
-    c.set_blend(rt::blend_mode::normal);
+    units::draw_glowing(c, x, y, {.sprite = sprite_index, .frame = image_index, .rotation = rota, .glow_scale = 2},
+                        image_alpha);
 }
 
 // ---------------------------------------------------------------- scorch mark

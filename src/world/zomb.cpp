@@ -9,32 +9,13 @@ const rt::type_ref t_snd_zombcre{"snd_zombcre"};
 constexpr int growl_cap = 10;
 }  // namespace
 
-const enemy_numbers zomb::walker_numbers = [] {
-    enemy_numbers n;
-    n.life_hard = 3.6;
-    n.life_normal = 3.4;
-    n.wave_divisor = 9;
-    n.spd_hard = 7;
-    n.spd_normal = 5;
-    n.knock_step = -8;
-    n.bullet_knock = 2;
-    n.probe_knock = 4;
-    n.close_distance = 30;
-    n.view_margin = 50;
-    return n;
-}();
+const enemy_numbers zomb::walker_numbers{.life_hard = 3.6, .life_normal = 3.4, .wave_divisor = 9,
+                                         .spd_hard = 7, .spd_normal = 5, .knock_step = -8,
+                                         .bullet_knock = 2, .probe_knock = 4, .close_distance = 30,
+                                         .view_margin = 50};
 
-const kill_pay zomb::walker_pay = [] {
-    kill_pay p;
-    p.zombkill = 1;
-    p.money_one = 100;
-    p.money_more = 150;
-    p.xp = 50;
-    p.point = 100;
-    p.point_every_mode = true;
-    p.scoresurv = 1;
-    return p;
-}();
+const kill_pay zomb::walker_pay{.zombkill = 1, .money_one = 100, .money_more = 150, .xp = 50, .point = 100,
+                                .scoresurv = 1, .point_every_mode = true};
 
 void growl(rt::actor& e) {
     if (e.w().count(t_snd_zombcre) < growl_cap) e.create(t_snd_zombcre, e.x, e.y);
