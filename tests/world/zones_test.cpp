@@ -58,6 +58,10 @@ TEST_F(zones, what_each_zone_makes_and_how_long_it_lives) {
         {"burp_zone", 10, {{"o_zonebomb", 1}, {"o_burp", 4}, {"snd_explodie", 1}}, 0},
         {"berk_zone", 10, {{"o_berk", 3}}, 0},
         {"o_zonebomb", 10, {}, 0},
+        {"shockwave", 10, {{"o_zonebomb", 1}, {"exploart", 1}, {"object32", 1}}, 6},
+        {"shockcar", 10, {{"o_zonebomb", 1}}, 11},  // a ring, five fireballs, five debris
+        {"onde_helico", 10, {}, 1},
+        {"shockwave_gaz", 10, {}, 21},
     };
     for (const row& r : rows) {
         arena::room a;
