@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer.hpp"
 
+#include "platform/sdl/parallel.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -162,15 +164,22 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
     sprites_.assign(cat.sprites().size(), {});
     opaque_.assign(cat.sprites().size(), {});
     sprite_sizes_ = cat.sprites();
-    for (const auto& s : cat.sprites()) {
-        std::vector<picture> frames;
-        bool made = true;
+    // Every sprite is made on its own: all of them at once on every core.
+    std::vector<std::vector<picture>> made_frames(cat.sprites().size());
+    std::vector<std::string> faults(cat.sprites().size());
+    parallel_for(cat.sprites().size(), [&](std::size_t i) {
         try {
-            frames = make(s);
+            made_frames[i] = make(cat.sprites()[i]);
         } catch (const std::exception& e) {
-            std::cerr << "game: sprite '" << s.name << "' cannot be drawn (" << e.what() << "); shown as a checker\n";
-            made = false;
+            faults[i] = e.what();
         }
+    });
+    for (const auto& s : cat.sprites()) {
+        std::vector<picture> frames = std::move(made_frames[static_cast<std::size_t>(s.id)]);
+        bool made = faults[static_cast<std::size_t>(s.id)].empty();
+        if (!made)
+            std::cerr << "game: sprite '" << s.name << "' cannot be drawn (" << faults[static_cast<std::size_t>(s.id)]
+                      << "); shown as a checker\n";
         if (made && frames.size() < static_cast<std::size_t>(s.frames))
             std::cerr << "game: sprite '" << s.name << "' has " << frames.size() << " of its " << s.frames
                       << " frames; the others are shown as checkers\n";

@@ -1,5 +1,7 @@
 #include "platform/sdl/sound.hpp"
 
+#include "platform/sdl/parallel.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -96,6 +98,10 @@ unsigned sound_device::buffer(int sound) {
         failed_[i] = true;
         return 0;
     }
+    return upload(i, info, s);
+}
+
+unsigned sound_device::upload(std::size_t i, const rt::sound_info& info, const samples& s) {
     std::vector<ALshort> pcm(std::max<std::size_t>(1, s.data.size()), 0);
     for (std::size_t k = 0; k < s.data.size(); ++k)
         pcm[k] = static_cast<ALshort>(std::lround(std::clamp(s.data[k], -1.0f, 1.0f) * 32767.0f));
@@ -116,7 +122,30 @@ unsigned sound_device::buffer(int sound) {
 
 void sound_device::preload() {
     if (!open()) return;
-    for (const auto& s : cat_.sounds()) buffer(s.id);
+    // Made on every core at once, then handed to the device one by one.
+    const auto& list = cat_.sounds();
+    std::vector<samples> made(list.size());
+    std::vector<std::string> faults(list.size());
+    parallel_for(list.size(), [&](std::size_t i) {
+        try {
+            made[i] = make_(list[i]);
+        } catch (const std::exception& e) {
+            faults[i] = e.what();
+        }
+    });
+    if (buffers_.size() < list.size()) {
+        buffers_.resize(list.size(), 0);
+        failed_.resize(list.size(), false);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (buffers_[i] || failed_[i]) continue;
+        if (!faults[i].empty()) {
+            std::cerr << "game: sound '" << list[i].name << "' cannot be made (" << faults[i] << "); it stays silent\n";
+            failed_[i] = true;
+            continue;
+        }
+        upload(i, list[i], made[i]);
+    }
 }
 
 unsigned sound_device::take_source() {

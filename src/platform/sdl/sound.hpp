@@ -54,6 +54,7 @@ public:
 
 private:
     unsigned buffer(int sound);
+    unsigned upload(std::size_t index, const rt::sound_info& info, const samples& s);
     unsigned take_source();
     void release(int voice_id);
     void go_silent(const std::string& why);
