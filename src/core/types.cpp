@@ -1,4 +1,6 @@
 #include "core/game_logic.hpp"
+#include "core/rumble.hpp"
+#include "core/sound_actors.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/registry.hpp"
 
@@ -7,6 +9,14 @@ namespace core {
 void register_types(rt::registry& r) {
     r.add<game_logic>("game_logic").persistent();
     r.add<txt_loca>("txt_loca").persistent();
+
+    r.add<snd_zombcre>("snd_zombcre");
+    r.add<snd_zombdie>("snd_zombdie");
+    r.add<snd_zombtouched>("snd_zombtouched");
+    r.add<snd_explo>("snd_explo");
+    r.add<snd_explodie>("snd_explodie");
+    r.add<o_vibrap1b>("o_vibrap1b");
+    r.add<o_vibrap2b>("o_vibrap2b");
 }
 
 }  // namespace core

@@ -1,7 +1,9 @@
 #include "runtime/registry.hpp"
 #include "screens/end_screens.hpp"
+#include "screens/explo_flash.hpp"
 #include "screens/flow.hpp"
 #include "screens/gamepad_prompts.hpp"
+#include "screens/pause.hpp"
 
 namespace screens {
 
@@ -17,6 +19,9 @@ void register_types(rt::registry& r) {
 
     r.add<o_help_gamepad>("o_help_gamepad");
     r.add<o_disco_gamepad>("o_disco_gamepad");
+
+    r.add<explo_flash>("explo_flash");
+    r.add<o_pause>("o_pause");
 }
 
 }  // namespace screens

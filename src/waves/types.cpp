@@ -1,4 +1,5 @@
 #include "runtime/registry.hpp"
+#include "waves/bonus_coin.hpp"
 #include "waves/bonus_money.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
@@ -17,6 +18,7 @@ void register_types(rt::registry& r) {
     r.add<lvlup_mode>("lvlup_mode");
     r.add<lvlscr_notif>("lvlscr_notif");
     r.add<start_wave>("start_wave");
+    r.add<bonus_coin>("bonus_coin").collides({"o_players"});
 }
 
 }  // namespace waves
