@@ -74,13 +74,11 @@ rt::particle_type describe(burst_particle kind) {
 }
 
 // The bursts' particle types and the one system they fly in, made again when the runtime has
-// dropped them (a program restart), and emptied when a burst goes off in a new room, so no
-// particle of a room flies on in the next.
+// dropped them (a program restart); the runtime empties the system at every room change.
 struct burst_fx {
     const rt::world* owner = nullptr;
     int system = -1;
     std::array<int, std::size(particle_table)> types{};
-    const rt::room_data* room = nullptr;
 };
 
 burst_fx& fx_for(rt::world& w) {
@@ -91,11 +89,6 @@ burst_fx& fx_for(rt::world& w) {
         fx.system = p.add_system(depth::burst_particles);
         for (int k = 0; k < static_cast<int>(fx.types.size()); ++k)
             fx.types[static_cast<std::size_t>(k)] = p.add_type(describe(static_cast<burst_particle>(k)));
-        fx.room = &w.room();
-    }
-    if (fx.room != &w.room()) {
-        p.clear_system(fx.system);
-        fx.room = &w.room();
     }
     return fx;
 }
