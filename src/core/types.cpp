@@ -1,6 +1,8 @@
 #include "core/camera.hpp"
 #include "core/game_logic.hpp"
 #include "core/guncursor.hpp"
+#include "core/rumble.hpp"
+#include "core/sound_actors.hpp"
 #include "core/sticks.hpp"
 #include "core/touch_keys.hpp"
 #include "core/txt_loca.hpp"
@@ -11,6 +13,14 @@ namespace core {
 void register_types(rt::registry& r) {
     r.add<game_logic>("game_logic").persistent();
     r.add<txt_loca>("txt_loca").persistent();
+
+    r.add<snd_zombcre>("snd_zombcre");
+    r.add<snd_zombdie>("snd_zombdie");
+    r.add<snd_zombtouched>("snd_zombtouched");
+    r.add<snd_explo>("snd_explo");
+    r.add<snd_explodie>("snd_explodie");
+    r.add<o_vibrap1b>("o_vibrap1b");
+    r.add<o_vibrap2b>("o_vibrap2b");
 
     // Touch input: the virtual sticks, the touch keys and the crosshair.
     r.add<o_stick_L>("o_stick_L");

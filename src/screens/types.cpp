@@ -1,5 +1,6 @@
 #include "runtime/registry.hpp"
 #include "screens/end_screens.hpp"
+#include "screens/explo_flash.hpp"
 #include "screens/fadeoutnoir.hpp"
 #include "screens/flow.hpp"
 #include "screens/gamepad_prompts.hpp"
@@ -20,6 +21,7 @@ void register_types(rt::registry& r) {
     r.add<o_help_gamepad>("o_help_gamepad");
     r.add<o_disco_gamepad>("o_disco_gamepad");
 
+    r.add<explo_flash>("explo_flash");
     r.add<o_pause>("o_pause");
     r.add<fadeoutnoir>("fadeoutnoir");
 }

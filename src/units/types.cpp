@@ -1,6 +1,8 @@
 #include "runtime/registry.hpp"
 #include "units/legs.hpp"
+#include "units/melee_probes.hpp"
 #include "units/obstacles.hpp"
+#include "units/projectiles.hpp"
 #include "units/solo.hpp"
 
 namespace units {
@@ -20,6 +22,11 @@ void register_types(rt::registry& r) {
     r.add<bullet_wall>("bullet_wall").static_obstacle();
     r.add<throw_wall>("throw_wall").static_obstacle();
     r.add<o_noway>("o_noway").static_obstacle();
+
+    r.add<bulletplay_niv1>("bulletplay_niv1");
+    r.add<o_fire>("o_fire");
+    r.add<o_cross>("o_cross");
+    r.add<o_cross2>("o_cross2");
 }
 
 }  // namespace units

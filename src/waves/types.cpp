@@ -1,4 +1,5 @@
 #include "runtime/registry.hpp"
+#include "waves/bonus_coin.hpp"
 #include "waves/bonus_money.hpp"
 #include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
@@ -18,6 +19,7 @@ void register_types(rt::registry& r) {
     r.add<lvlup_mode>("lvlup_mode");
     r.add<lvlscr_notif>("lvlscr_notif");
     r.add<start_wave>("start_wave");
+    r.add<bonus_coin>("bonus_coin").collides({"o_players"});
 
     // The weapon crate, the turret pads and player 1's market screens; a member of o_market_par
     // is an open market screen.
