@@ -1,6 +1,7 @@
 #include "runtime/registry.hpp"
 #include "waves/bonus_coin.hpp"
 #include "waves/bonus_money.hpp"
+#include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
 #include "waves/zomb_gen.hpp"
@@ -19,6 +20,15 @@ void register_types(rt::registry& r) {
     r.add<lvlscr_notif>("lvlscr_notif");
     r.add<start_wave>("start_wave");
     r.add<bonus_coin>("bonus_coin").collides({"o_players"});
+
+    // The weapon crate, the turret pads and player 1's market screens; a member of o_market_par
+    // is an open market screen.
+    r.group("o_market_par");
+    r.add<o_market>("o_market");
+    r.add<market_p1>("market_p1", {"o_market_par"});
+    r.add<turretmarket_p1>("turretmarket_p1");
+    r.add<turret_zone>("turret_zone");
+    r.add<o_skip_wave>("o_skip_wave");
 }
 
 }  // namespace waves
