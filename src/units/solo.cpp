@@ -30,6 +30,7 @@ const rt::type_ref t_next_wave_in{"next_wave_in"};
 const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_o_noway{"o_noway"};
 const rt::type_ref t_unit_wall{"unit_wall"};
+const rt::type_ref t_o_zonebomb{"o_zonebomb"};
 
 const rt::skeleton_ref skel_solo{"skel_solo"};
 const rt::sound_ref click_snd{"click_snd"};
@@ -129,11 +130,6 @@ void solo::on_create() {
     w().create(t_o_butt_market, 1056, 96);
     w().create(t_o_change_wap, 118, 47);
     w().create(t_o_skip_wave, 640, 320);
-}
-
-void solo::on_destroy() {
-    w().for_each(t_o_stick_L, [](rt::actor& s) { s.remove(); });
-    w().for_each(t_o_stick_R, [](rt::actor& s) { s.remove(); });
 }
 
 // Wholly outside the room: player 1 is lost as in a death, and the wave cycle with it.
@@ -283,6 +279,11 @@ void solo::clamp_ammunition() {
 
 void solo::on_collision(rt::type_id with, rt::actor& other) {
     if (with == t_unit_wall) smooth_collision(*this, other);
+    else if (with == t_o_zonebomb) hit_by_blast(other);
+}
+
+void solo::on_end_step() {
+    if (!survive_end_of_frame()) return;
 }
 
 void solo::set_animation(const char* name) {
@@ -318,6 +319,7 @@ void solo::on_draw(rt::canvas& c) {
 }
 
 void solo::on_timer(int index) {
+    if (index == infection_timer) infection_tick();
     const bool walking = is_set(walk) || walked_by_update_;
     if (index == walk_step_timer) {
         set_timer(walk_step_timer, 15);

@@ -12,6 +12,8 @@
 //   motion       the left touch stick's built-in motion, then the wall slide on `unit_wall`
 //   end of frame the death test and contact damage, then the firing rumble and the gun in hand
 //   drawing      the figure (between the muzzle glow and the muzzle flash)
+//   overlay      its part of the HUD, in the main and end passes
+// Its damage, death and HUD are in solo_life.cpp.
 // Player 2 (`solo2`) is told by its differences.
 #pragma once
 
@@ -56,14 +58,22 @@ public:
     void on_timer(int index) override;
     void on_step() override;
     void on_collision(rt::type_id with, rt::actor& other) override;
+    void on_end_step() override;
     void on_outside_room() override;
     void on_animation_update() override;
     void on_animation_end() override;
     void on_room_end() override;
     void on_draw(rt::canvas& c) override;
+    void on_overlay(rt::canvas& c) override;
+    void on_overlay_end(rt::canvas& c) override;
     void fields(rt::field_visitor& v) override;
 
 private:
+    // Hurt and fallen (solo_life.cpp). False once the death test has removed player 1.
+    bool survive_end_of_frame();
+    void hit_by_blast(rt::actor& zone);
+    void infection_tick();
+
     bool held_by_screen() const;
     void read_inputs(int pad);
     void keyboard_scheme();

@@ -12,7 +12,7 @@ void register_types(rt::registry& r) {
     r.group("unit_par");
     r.group("o_players", {"unit_par"});
 
-    r.add<solo>("solo", {"o_players"}).collides({"unit_wall"});
+    r.add<solo>("solo", {"o_players"}).collides({"unit_wall", "o_zonebomb"});
     r.add<solo2>("solo2", {"o_players"});
     r.add<stop_snd_endwave>("stop_snd_endwave");
     r.add<leg_solo>("leg_solo");
