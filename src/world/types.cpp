@@ -3,6 +3,7 @@
 #include "world/death_sprites.hpp"
 #include "world/debris.hpp"
 #include "world/decal_surface.hpp"
+#include "world/generator.hpp"
 #include "world/obstacles.hpp"
 #include "world/red_barrel.hpp"
 #include "world/shockwaves.hpp"
@@ -76,6 +77,8 @@ void register_types(rt::registry& r) {
 
     // Props.
     r.add<red_barrel>("red_barrel");
+    r.add<turelec>("turelec").collides({"bulletplay_niv1", "o_zonebomb"});
+    r.add<barriere>("barriere");
 }
 
 }  // namespace world_types
