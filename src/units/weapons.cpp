@@ -101,7 +101,6 @@ double& ammunition(core::player_kit& kit, int n) { return kit.wapb[static_cast<s
 bool is_set(double v) { return rt::approx(v, 1); }
 bool is_clear(double v) { return rt::approx(v, 0); }
 
-
 void shake(rt::world& w, double intensity) {
     w.for_each_of<core::cam_p1>([&](core::cam_p1& c) { c.intensity = intensity; });
 }
