@@ -1,4 +1,5 @@
 #include "core/game_logic.hpp"
+#include "core/music.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/registry.hpp"
 
@@ -7,6 +8,11 @@ namespace core {
 void register_types(rt::registry& r) {
     r.add<game_logic>("game_logic").persistent();
     r.add<txt_loca>("txt_loca").persistent();
+
+    // The theme or the ambience of a room, and the battle loop of a wave.
+    r.add<music_logic>("music_logic");
+    r.add<no_zik>("no_zik");
+    r.add<loops_logic>("loops_logic");
 }
 
 }  // namespace core

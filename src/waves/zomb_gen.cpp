@@ -1,31 +1,139 @@
 #include "waves/zomb_gen.hpp"
 
+#include <string>
+
 #include "core/game_logic.hpp"
+#include "core/music.hpp"
+#include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
 namespace waves {
 
 namespace {
 const rt::type_ref t_o_monster{"o_monster"};
+const rt::type_ref t_o_pause{"o_pause"};
+const rt::type_ref t_spider_old{"spider_old"};
+const rt::type_ref t_zomb{"zomb"};
+const rt::type_ref t_runner{"runner"};
+const rt::type_ref t_coloss{"coloss"};
+const rt::type_ref t_zomb_gen{"zomb_gen"};
+
+// A random time: base + r(spread) frames.
+struct frames {
+    double base, spread;
+    double draw(rt::world& w) const { return base + w.rng().below(spread); }
+};
+
+double current_wave(rt::world& w) {
+    core::game_logic* g = core::controller(w);
+    return g ? g->wave : 0;
+}
+
+bool paused(rt::world& w) { return w.exists(t_o_pause); }
+bool under_cap(rt::world& w) { return w.count(t_o_monster) < enemy_cap; }
+
+const frames route_speed{200, 100};
+
+// The fixed-rate spawner's lines: one kind each, the first spawn one period after its creation.
+struct fixed_line {
+    int timer;
+    frames period;
+    const rt::type_ref* kind;
+};
+const fixed_line fixed_lines[] = {{zom_gensav::walker_timer, {60, 20}, &t_zomb},
+                                  {zom_gensav::runner_timer, {210, 20}, &t_runner},
+                                  {zom_gensav::heavy_timer, {730, 20}, &t_coloss}};
+constexpr double fixed_spawner_life = 1500;
+
+constexpr double burst_walkers = 10;  // the first is spent as the burst begins: nine walkers come
+constexpr double burst_gap = 50, burst_rest = 100;
+}  // namespace
+
+void start_on_spawner_route(rt::actor& a) {
+    // A room may lay its own route; the others share the common one.
+    const rt::assets& cat = rt::assets::global();
+    const rt::path_info* route = cat.path("spawner_route_" + a.w().room_name());
+    int id = route ? route->id : rt::path_id("spawner_route");
+    a.path_start(id, route_speed.draw(a.w()), rt::path_end::restart, true);
 }
 
 void zomb_gen::on_create() {
+    auto& wd = w();
+    start_on_spawner_route(*this);
     set_timer(tick_timer, 30);
-    core::game_logic* g = core::controller(w());
-    sec = 10 + (g ? g->wave : 0);
+    sec = 10 + current_wave(wd);
+    if (wd.exists(t_spider_old)) wd.for_each(t_zomb_gen, [](rt::actor& a) { a.remove(); });
 }
 
 void zomb_gen::on_timer(int index) {
-    if (index != tick_timer) return;
-    set_timer(tick_timer, 30);
-    // At the enemy cap the spawner's life stands still, so a crowded wave is not cut short.
-    if (w().count(t_o_monster) < enemy_cap) sec -= 1;
+    auto& wd = w();
+    if (index == tick_timer) {
+        set_timer(tick_timer, 30);
+        // At the cap the spawner's life stands still, so a crowded wave is not cut short.
+        if (!paused(wd) && under_cap(wd)) sec -= 1;
+    }
 }
 
 void zomb_gen::on_step() {
     if (sec <= 0) remove();
 }
 
+void zomb_gen::on_room_start() {
+    if (!w().exists(rt::type_of<core::loops_logic>())) w().create<core::loops_logic>(0, 0);
+}
+
 void zomb_gen::fields(rt::field_visitor& v) { v.real("sec", sec); }
+
+void zom_gensav::on_create() {
+    for (const fixed_line& l : fixed_lines) set_timer(l.timer, l.period.draw(w()));
+    start_on_spawner_route(*this);
+    set_timer(life_timer, fixed_spawner_life);
+}
+
+void zom_gensav::on_timer(int index) {
+    if (index == life_timer) {
+        remove();
+        return;
+    }
+    for (const fixed_line& l : fixed_lines) {
+        if (l.timer != index) continue;
+        create(*l.kind, x, y);
+        set_timer(index, l.period.draw(w()));
+    }
+}
+
+void zombiegen::on_create() {
+    zonzon = burst_walkers;
+    set_timer(burst_timer, burst_rest);
+}
+
+void zombiegen::on_timer(int index) {
+    if (index == burst_timer) {
+        set_timer(walker_timer, burst_gap);
+        zonzon -= 1;
+    } else if (index == walker_timer) {
+        if (zonzon > 0) {
+            set_timer(walker_timer, burst_gap);
+            spawn_walker();
+            zonzon -= 1;
+        } else if (w().exists(t_zomb)) {
+            // Walkers of the last burst still about: another burst follows.
+            zonzon = burst_walkers;
+            set_timer(burst_timer, burst_rest);
+        }
+    }
+}
+
+void zombiegen::spawn_walker() {
+    rt::actor* anchor = creator > 0 ? w().find(static_cast<std::uint64_t>(creator)) : nullptr;
+    if (anchor && !anchor->alive()) anchor = nullptr;
+    const rt::actor& at = anchor ? *anchor : *this;
+    create(t_zomb, at.x, at.y);
+}
+
+void zombiegen::fields(rt::field_visitor& v) {
+    v.real("zonzon", zonzon);
+    v.real("creator", creator);
+}
 
 }  // namespace waves
