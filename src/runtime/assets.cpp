@@ -128,7 +128,7 @@ void assets::load(const std::filesystem::path& dir) {
         nlohmann::json j = read_json(file);
         for (auto& [name, e] : j.items()) {
             try {
-                add_skeleton(std::make_shared<skeleton_data>(skeleton_data::from_json(name, e)));
+                add_skeleton(std::make_shared<skeleton_data>(skeleton_data::from_json(name, e, this)));
             } catch (const std::exception& ex) {
                 fail(file, "skeleton '" + name + "': " + ex.what());
             }

@@ -30,13 +30,11 @@ void particles::remove_system(int sys) {
     system& s = systems_[static_cast<std::size_t>(sys)];
     s.alive = false;
     s.list.clear();
-    s.pending.clear();
 }
 
 void particles::clear_system(int sys) {
     if (!system_exists(sys)) return;
     systems_[static_cast<std::size_t>(sys)].list.clear();
-    systems_[static_cast<std::size_t>(sys)].pending.clear();
 }
 
 void particles::reset_systems() {

@@ -76,7 +76,6 @@ private:
         double depth = 0;
         bool overlay = false;
         std::vector<particle> list;
-        std::vector<particle> pending;  // made by burst, start moving next step
     };
     random* rng_ = nullptr;
     random own_rng_{12345};

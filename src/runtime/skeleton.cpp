@@ -32,9 +32,15 @@ double skeleton_data::mix_time(const std::string& from, const std::string& to) c
 }
 
 namespace {
-skel_attachment parse_attachment(const nlohmann::json& a) {
+int sprite_in(const assets& catalogue, const std::string& name) {
+    const sprite_info* s = catalogue.sprite(name);
+    if (!s) throw std::runtime_error("unknown sprite '" + name + "'");
+    return s->id;
+}
+
+skel_attachment parse_attachment(const nlohmann::json& a, const assets& catalogue) {
     skel_attachment out;
-    out.sprite = sprite_id(a.at("sprite").get<std::string>());
+    out.sprite = sprite_in(catalogue, a.at("sprite").get<std::string>());
     out.frame = a.value("frame", 0);
     out.x = a.value("x", 0.0);
     out.y = a.value("y", 0.0);
@@ -85,7 +91,8 @@ void sample_keys(const std::vector<skel_key>& keys, double t, double& a, double&
 }
 }  // namespace
 
-skeleton_data skeleton_data::from_json(const std::string& name, const nlohmann::json& j) {
+skeleton_data skeleton_data::from_json(const std::string& name, const nlohmann::json& j, const assets* catalogue) {
+    const assets& cat = catalogue ? *catalogue : assets::global();
     skeleton_data d;
     d.name = name;
     for (const auto& b : j.at("bones")) {
@@ -116,7 +123,7 @@ skeleton_data skeleton_data::from_json(const std::string& name, const nlohmann::
         for (auto& [slot, atts] : slots.items()) {
             int si = d.slot_index(slot);
             if (si < 0) throw std::runtime_error("skin '" + skin + "' names an unknown slot '" + slot + "'");
-            for (auto& [att, a] : atts.items()) out[si][att] = parse_attachment(a);
+            for (auto& [att, a] : atts.items()) out[si][att] = parse_attachment(a, cat);
         }
     }
     d.skins["default"];
@@ -156,7 +163,7 @@ skeleton_data skeleton_data::from_json(const std::string& name, const nlohmann::
             d.mixes[{k.substr(0, sep), k.substr(sep + 1)}] = v.get<double>();
         }
     }
-    if (j.contains("mask")) d.mask_sprite = sprite_id(j["mask"].get<std::string>());
+    if (j.contains("mask")) d.mask_sprite = sprite_in(cat, j["mask"].get<std::string>());
     return d;
 }
 
@@ -249,8 +256,11 @@ std::vector<affine> skeleton_state::world_bones(std::vector<std::string>& slot_a
     sample(data_->animation(anim_), time_, cur, &slot_att);
     if (mix_length_ > 0 && mix_elapsed_ < mix_length_ && !prev_anim_.empty()) {
         // Cross-fade from the pose the previous animation had reached.
+        // The animation being left keeps playing through the mix, looping as it always does:
+        // a walk fading into an idle does not freeze on the walk's last key.
         std::vector<local> prev;
-        sample(data_->animation(prev_anim_), prev_time_, prev, nullptr);
+        const skel_animation* from = data_->animation(prev_anim_);
+        sample(from, from ? std::fmod(prev_time_, from->length) : prev_time_, prev, nullptr);
         double u = mix_elapsed_ / mix_length_;
         for (std::size_t i = 0; i < cur.size(); ++i) {
             cur[i].x = lerp(prev[i].x, cur[i].x, u);

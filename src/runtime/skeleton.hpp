@@ -15,6 +15,8 @@
 
 namespace rt {
 
+class assets;
+
 struct skel_bone {
     std::string name;
     int parent = -1;
@@ -76,8 +78,10 @@ struct skeleton_data {
     const skel_animation* animation(const std::string& n) const;
     double mix_time(const std::string& from, const std::string& to) const;
 
-    // Parses our skeleton manifest format; throws std::runtime_error on a bad entry.
-    static skeleton_data from_json(const std::string& name, const nlohmann::json& j);
+    // Parses our skeleton manifest format; throws std::runtime_error on a bad entry. Sprite
+    // names resolve in `catalogue` (the one being loaded), or in the global one.
+    static skeleton_data from_json(const std::string& name, const nlohmann::json& j,
+                                   const assets* catalogue = nullptr);
 };
 
 // The live figure of one actor.
