@@ -1,0 +1,272 @@
+#include "platform/sdl/sound.hpp"
+
+#include "platform/sdl/parallel.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace platform {
+
+namespace {
+// The model starts a voice and advances it one frame in the same frame; only a voice that is
+// further on than that (a device opened late) is sought to its place.
+constexpr double seek_after_frames = 1.5;
+// Half the overlay: a sound this far to one side is panned as far as it goes.
+constexpr double pan_width = 640;
+constexpr double max_pan_degrees = 60;
+constexpr int max_sources = 2 * rt::audio::max_voices;
+}  // namespace
+
+sound_device::sound_device(const rt::assets& cat, sound_maker make, const char* device)
+    : cat_(cat), make_(std::move(make)) {
+    buffers_.assign(cat_.sounds().size(), 0);
+    failed_.assign(cat_.sounds().size(), false);
+    // Our own line below says what matters; the library's log would repeat it less plainly.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    device_ = alcOpenDevice(device);
+    if (!device_) {
+        std::cerr << "game: no sound device opens; the game plays on in silence\n";
+        return;
+    }
+    const ALCint attrs[] = {ALC_MONO_SOURCES, max_sources, 0};
+    context_ = alcCreateContext(device_, attrs);
+    if (!context_ || !alcMakeContextCurrent(context_)) {
+        if (context_) alcDestroyContext(context_);
+        context_ = nullptr;
+        alcCloseDevice(device_);
+        device_ = nullptr;
+        std::cerr << "game: the sound device does not start; the game plays on in silence\n";
+        return;
+    }
+    // The model works out every gain itself, distance included.
+    alDistanceModel(AL_NONE);
+    alListener3f(AL_POSITION, 0, 0, 0);
+    alListenerf(AL_GAIN, 1);
+    // Gains above 1 must be heard louder: let sources go as far as the library mixes.
+    max_gain_ = 4;
+    if (alIsExtensionPresent("AL_SOFT_gain_clamp_ex")) {
+        ALfloat limit = alGetFloat(AL_GAIN_LIMIT_SOFT);
+        if (limit > 1) max_gain_ = limit;
+    }
+}
+
+sound_device::~sound_device() {
+    if (context_) {
+        for (unsigned s : all_sources_) alSourceStop(s);
+        if (!all_sources_.empty()) alDeleteSources(static_cast<ALsizei>(all_sources_.size()), all_sources_.data());
+        for (unsigned b : buffers_)
+            if (b) alDeleteBuffers(1, &b);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_) alcCloseDevice(device_);
+}
+
+void sound_device::go_silent(const std::string& why) {
+    std::cerr << "game: " << why << "; the game plays on in silence\n";
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+    context_ = nullptr;
+    device_ = nullptr;
+    voices_.clear();
+    free_sources_.clear();
+    all_sources_.clear();
+    std::fill(buffers_.begin(), buffers_.end(), 0);
+}
+
+unsigned sound_device::buffer(int sound) {
+    if (sound < 0) return 0;
+    auto i = static_cast<std::size_t>(sound);
+    if (i >= buffers_.size()) {
+        buffers_.resize(i + 1, 0);
+        failed_.resize(i + 1, false);
+    }
+    if (buffers_[i] || failed_[i]) return buffers_[i];
+    const rt::sound_info& info = cat_.sound(sound);
+    samples s;
+    try {
+        s = make_(info);
+    } catch (const std::exception& e) {
+        std::cerr << "game: sound '" << info.name << "' cannot be made (" << e.what() << "); it stays silent\n";
+        failed_[i] = true;
+        return 0;
+    }
+    return upload(i, info, s);
+}
+
+unsigned sound_device::upload(std::size_t i, const rt::sound_info& info, const samples& s) {
+    std::vector<ALshort> pcm(std::max<std::size_t>(1, s.data.size()), 0);
+    for (std::size_t k = 0; k < s.data.size(); ++k)
+        pcm[k] = static_cast<ALshort>(std::lround(std::clamp(s.data[k], -1.0f, 1.0f) * 32767.0f));
+    ALuint b = 0;
+    alGetError();
+    alGenBuffers(1, &b);
+    alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
+                 std::max(1000, s.rate));
+    if (alGetError() != AL_NO_ERROR) {
+        std::cerr << "game: sound '" << info.name << "' does not fit the sound device; it stays silent\n";
+        if (b) alDeleteBuffers(1, &b);
+        failed_[i] = true;
+        return 0;
+    }
+    buffers_[i] = b;
+    return b;
+}
+
+void sound_device::preload() {
+    if (!open()) return;
+    // Made on every core at once, then handed to the device one by one.
+    const auto& list = cat_.sounds();
+    std::vector<samples> made(list.size());
+    std::vector<std::string> faults(list.size());
+    parallel_for(list.size(), [&](std::size_t i) {
+        try {
+            made[i] = make_(list[i]);
+        } catch (const std::exception& e) {
+            faults[i] = e.what();
+        }
+    });
+    if (buffers_.size() < list.size()) {
+        buffers_.resize(list.size(), 0);
+        failed_.resize(list.size(), false);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (buffers_[i] || failed_[i]) continue;
+        if (!faults[i].empty()) {
+            std::cerr << "game: sound '" << list[i].name << "' cannot be made (" << faults[i] << "); it stays silent\n";
+            failed_[i] = true;
+            continue;
+        }
+        upload(i, list[i], made[i]);
+    }
+}
+
+unsigned sound_device::take_source() {
+    if (!free_sources_.empty()) {
+        unsigned s = free_sources_.back();
+        free_sources_.pop_back();
+        return s;
+    }
+    if (static_cast<int>(all_sources_.size()) >= max_sources) return 0;
+    ALuint s = 0;
+    alGetError();
+    alGenSources(1, &s);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(s, AL_MAX_GAIN, static_cast<ALfloat>(max_gain_));
+    all_sources_.push_back(s);
+    return s;
+}
+
+void sound_device::release(int voice_id) {
+    auto it = voices_.find(voice_id);
+    if (it == voices_.end()) return;
+    if (unsigned s = it->second.src) {
+        alSourceStop(s);
+        alSourcei(s, AL_BUFFER, 0);
+        free_sources_.push_back(s);
+    }
+    voices_.erase(it);
+}
+
+void sound_device::place(unsigned src, const rt::voice& v, const rt::audio& model) {
+    alSourcef(src, AL_GAIN, static_cast<ALfloat>(std::clamp(v.gain_now, 0.0, max_gain_)));
+    alSourcef(src, AL_PITCH, static_cast<ALfloat>(std::clamp(v.pitch_now, 0.01, 8.0)));
+    double pan = 0;
+    if (v.positional) {
+        double x = v.x;
+        if (v.emitter)
+            for (const auto& e : model.emitters())
+                if (e.id == v.emitter) x = e.x;
+        pan = std::clamp((x - model.listener_x()) / pan_width, -1.0, 1.0);
+    }
+    double a = rt::deg_to_rad(pan * max_pan_degrees);
+    alSource3f(src, AL_POSITION, static_cast<ALfloat>(std::sin(a)), 0, static_cast<ALfloat>(-std::cos(a)));
+}
+
+void sound_device::sync(rt::audio& model) {
+    std::vector<int> stopped = model.take_stopped();
+    if (!open()) return;
+    // A device unplugged mid-game: on in silence rather than calling into a dead one.
+    if (++frames_ % 30 == 0 && alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) {
+        ALCint connected = 1;
+        alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+        if (!connected) {
+            go_silent("the sound device was lost");
+            return;
+        }
+    }
+    for (int id : stopped) release(id);
+    std::vector<int> gone;
+    for (const auto& [id, lv] : voices_)
+        if (!model.voice_playing(id)) gone.push_back(id);
+    for (int id : gone) release(id);
+
+    for (const rt::voice& v : model.voices()) {
+        auto it = voices_.find(v.id);
+        if (it == voices_.end()) {
+            unsigned b = buffer(v.sound);
+            unsigned src = b ? take_source() : 0;
+            // A voice with no sound to play keeps its place so it is not tried every frame.
+            it = voices_.emplace(v.id, live{src, v.paused}).first;
+            if (!src) continue;
+            alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
+            alSourcei(src, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+            place(src, v, model);
+            if (v.position > seek_after_frames) {
+                double len = cat_.sound(v.sound).length;
+                double at = v.position / 30.0;
+                if (v.loop && len > 0) at = std::fmod(at, len);
+                alSourcef(src, AL_SEC_OFFSET, static_cast<ALfloat>(at));
+            }
+            if (!v.paused) alSourcePlay(src);
+            continue;
+        }
+        live& lv = it->second;
+        if (!lv.src) continue;
+        place(lv.src, v, model);
+        if (v.paused != lv.paused) {
+            if (v.paused) alSourcePause(lv.src);
+            else alSourcePlay(lv.src);
+            lv.paused = v.paused;
+        }
+    }
+}
+
+sound_device::source_state sound_device::voice_source(int voice_id) const {
+    source_state st;
+    auto it = voices_.find(voice_id);
+    if (!open() || it == voices_.end() || !it->second.src) return st;
+    unsigned s = it->second.src;
+    st.exists = true;
+    ALint state = 0, looping = 0;
+    alGetSourcei(s, AL_SOURCE_STATE, &state);
+    alGetSourcei(s, AL_LOOPING, &looping);
+    st.playing = state == AL_PLAYING;
+    st.paused = state == AL_PAUSED;
+    st.looping = looping == AL_TRUE;
+    ALfloat g = 0, p = 0, x = 0, y = 0, z = 0;
+    alGetSourcef(s, AL_GAIN, &g);
+    alGetSourcef(s, AL_PITCH, &p);
+    alGetSource3f(s, AL_POSITION, &x, &y, &z);
+    st.gain = g;
+    st.pitch = p;
+    st.x = x;
+    return st;
+}
+
+int sound_device::live_sources() const {
+    int n = 0;
+    for (const auto& [id, lv] : voices_)
+        if (lv.src) ++n;
+    return n;
+}
+
+}  // namespace platform
