@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "art_bridge.hpp"
 #include "game_setup.hpp"
 #include "platform/gl_fixture.hpp"
@@ -39,6 +41,8 @@ TEST_F(backend_assets, every_sprite_packs_and_draws_without_a_complaint) {
     r.draw_frame(f, targets, 1280, 720);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     for (const auto& s : cat.sprites()) {
+        // A collision mask says it is blank, and draws nothing by design.
+        if (s.recipe && s.recipe->value("blank", false)) continue;
         int w = 0, h = 0;
         auto px = r.read_target(s.id, w, h);
         EXPECT_FALSE(support::ink_box(px, w, h).empty()) << s.name << " draws nothing";
