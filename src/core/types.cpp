@@ -1,5 +1,7 @@
 #include "core/game_logic.hpp"
 #include "core/music.hpp"
+#include "core/rumble.hpp"
+#include "core/sound_actors.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/registry.hpp"
 
@@ -13,6 +15,14 @@ void register_types(rt::registry& r) {
     r.add<music_logic>("music_logic");
     r.add<no_zik>("no_zik");
     r.add<loops_logic>("loops_logic");
+
+    r.add<snd_zombcre>("snd_zombcre");
+    r.add<snd_zombdie>("snd_zombdie");
+    r.add<snd_zombtouched>("snd_zombtouched");
+    r.add<snd_explo>("snd_explo");
+    r.add<snd_explodie>("snd_explodie");
+    r.add<o_vibrap1b>("o_vibrap1b");
+    r.add<o_vibrap2b>("o_vibrap2b");
 }
 
 }  // namespace core

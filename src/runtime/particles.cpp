@@ -37,6 +37,10 @@ void particles::clear_system(int sys) {
     systems_[static_cast<std::size_t>(sys)].list.clear();
 }
 
+void particles::clear_particles() {
+    for (auto& s : systems_) s.list.clear();
+}
+
 void particles::reset_systems() {
     systems_.clear();
     types_.clear();

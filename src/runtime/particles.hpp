@@ -1,7 +1,8 @@
 // Particle systems: particle types (shape or sprite, size and growth, speed, direction,
 // orientation, a three-colour ramp, two-point opacity, blending, life, gravity) and bursts from
 // emitter regions shaped as a point, an ellipse, a rectangle or a line. Simulated with the world,
-// drawn as sprite commands at the system's depth.
+// drawn as sprite commands at the system's depth. Systems and types live through room changes;
+// their particles end with the room.
 #pragma once
 
 #include <string>
@@ -65,8 +66,10 @@ public:
     double depth(int sys) const;
     bool overlay(int sys) const;
     std::vector<int> systems() const;
-    // Drops every system and type (a program restart); systems also end with their room.
+    // Drops every system and type (a program restart).
     void reset_systems();
+    // Empties every system: no particle of a room flies on in the next one.
+    void clear_particles();
 
     const std::vector<particle>& of(int sys) const;
 

@@ -131,6 +131,7 @@ void world::leave_room(bool drop_persistent) {
     for (actor* a : all())
         if (a->alive_ && (drop_persistent || !a->persistent)) discard(a);
     purge_dead();
+    particles_.clear_particles();
     input_.room_changed();
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/registry.hpp"
 #include "screens/end_screens.hpp"
+#include "screens/explo_flash.hpp"
 #include "screens/fades.hpp"
 #include "screens/flow.hpp"
 #include "screens/gamepad_prompts.hpp"
@@ -14,7 +15,6 @@ void register_types(rt::registry& r) {
     r.add<mission_in100>("mission_in100");
     r.add<fadein>("fadein");
     r.add<o_menup>("o_menup");
-    r.add<o_pause>("o_pause");
 
     r.add<o_dead_txt>("o_dead_txt");
     r.add<o_loose_ecomode>("o_loose_ecomode");
@@ -23,6 +23,9 @@ void register_types(rt::registry& r) {
 
     r.add<o_help_gamepad>("o_help_gamepad");
     r.add<o_disco_gamepad>("o_disco_gamepad");
+
+    r.add<explo_flash>("explo_flash");
+    r.add<o_pause>("o_pause");
 }
 
 }  // namespace screens

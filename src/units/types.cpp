@@ -1,4 +1,6 @@
 #include "runtime/registry.hpp"
+#include "units/melee_probes.hpp"
+#include "units/projectiles.hpp"
 #include "units/solo.hpp"
 
 namespace units {
@@ -11,6 +13,11 @@ void register_types(rt::registry& r) {
     r.add<solo>("solo", {"o_players"});
     r.add<solo2>("solo2", {"o_players"});
     r.add<stop_snd_endwave>("stop_snd_endwave");
+
+    r.add<bulletplay_niv1>("bulletplay_niv1");
+    r.add<o_fire>("o_fire");
+    r.add<o_cross>("o_cross");
+    r.add<o_cross2>("o_cross2");
 }
 
 }  // namespace units

@@ -1,4 +1,5 @@
 #include "runtime/registry.hpp"
+#include "waves/bonus_coin.hpp"
 #include "waves/bonus_money.hpp"
 #include "waves/market_screens.hpp"
 #include "waves/next_wave_in.hpp"
@@ -15,6 +16,7 @@ void register_types(rt::registry& r) {
     r.add<zom_gensav>("zom_gensav");
     r.add<zombiegen>("zombiegen");
     r.add<bonus_money>("bonus_money").collides({"o_players"});
+    r.add<bonus_coin>("bonus_coin").collides({"o_players"});
 
     // The market screens; an open one of player 1 makes the group exist.
     r.group("o_market_par");

@@ -1,20 +1,84 @@
 #include "runtime/registry.hpp"
+#include "world/blood.hpp"
+#include "world/death_sprites.hpp"
+#include "world/debris.hpp"
+#include "world/decal_surface.hpp"
+#include "world/obstacles.hpp"
 #include "world/red_barrel.hpp"
+#include "world/shockwaves.hpp"
+#include "world/sparks.hpp"
 #include "world/spider_old.hpp"
 #include "world/switched_off.hpp"
+#include "world/zomb.hpp"
+#include "world/zones.hpp"
 
 namespace world_types {
 
 void register_types(rt::registry& r) {
-    // Every enemy kind belongs to it: counts and nearest queries on it cover them all.
-    r.group("o_monster");
+    // The enemy family. Every kind belongs to o_monster, whose reactions (flames, the two
+    // relocation regions) serve them all.
+    r.group("o_monster").collides({"o_fire", "o_zomb_relocate1", "o_zomb_relocate2"});
+    add_enemy<zomb>(r, "zomb");
 
     r.add<spider_old>("spider_old");
 
-    r.add<red_barrel>("red_barrel");
+    // Blocks and regions that others react to.
+    r.add<wall>("wall").static_obstacle();
+    r.add<debris_wall>("debris_wall").static_obstacle();
+    r.add<o_zomb_relocate1>("o_zomb_relocate1").static_obstacle();
+    r.add<o_zomb_relocate2>("o_zomb_relocate2").static_obstacle();
+
+    // Damage zones and bursts.
+    r.add<explo_zone>("explo_zone");
+    r.add<gaz_zone>("gaz_zone");
+    r.add<electro_zone>("electro_zone");
+    r.add<burp_zone>("burp_zone");
+    r.add<berk_zone>("berk_zone");
+    r.add<o_zonebomb>("o_zonebomb");
+    r.add<o_berk>("o_berk");
+    r.add<shockwave>("shockwave");
+    r.add<onde_helico>("onde_helico");
+    r.add<shockcar>("shockcar");
+    r.add<shockwave_gaz>("shockwave_gaz");
+
+    // Blood, particles and death visuals.
+    r.add<blood>("blood");
+    r.add<bloodgre>("bloodgre");
+    r.add<bloodbeam>("bloodbeam");
+    r.add<bloodbeamgre>("bloodbeamgre");
+    r.add<splash>("splash");
+    r.add<splashgre>("splashgre");
+    r.add<object32>("object32");
+    r.add<exploart>("exploart");
+    r.add<fire1>("fire1");
+    r.add<fire2>("fire2");
+    r.add<fire_croll>("fire_croll");
+    r.add<elec>("elec");
+    r.add<o_gaz>("o_gaz");
+    r.add<o_burp>("o_burp");
+    r.add<particle>("particle");
+    r.add<elec_part>("elec_part");
+    r.add<o_part_b>("o_part_b").collides({"debris_wall"});
+    r.add<o_part_b_stay>("o_part_b_stay").collides({"debris_wall"});
+    r.add<o_blshit2>("o_blshit2");
+    r.add<zomdie>("zomdie");
+    r.add<o_dogdie>("o_dogdie");
+    r.add<spidie>("spidie");
+    r.add<flash_gun_end>("flash_gun_end");
+    r.add<blood_floor>("blood_floor");
+    r.add<blood_flooria>("blood_flooria");
+    r.add<o_fireflamme>("o_fireflamme");
+    r.add<o_infiniblood>("o_infiniblood");
 
     // Switched off: made by others, gone at once.
-    r.add<switched_off>("o_smoke");
+    for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",
+                             "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche"})
+        r.add<switched_off>(name);
+    r.add<corpse_with_flies>("o_cadavre_walker");
+    r.add<corpse_with_flies>("o_cadavre_runner");
+
+    // Props.
+    r.add<red_barrel>("red_barrel");
 }
 
 }  // namespace world_types

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/particles.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -84,3 +85,17 @@ TEST(particles, move_grow_and_fade_over_their_life) {
 }
 
 }  // namespace
+
+TEST(particles, a_room_change_ends_the_particles_but_keeps_the_systems) {
+    support::sandbox s({support::room("t_room_a", 100, 100), support::room("t_room_b", 100, 100)});
+    s.w().start();
+    rt::particle_type t;
+    t.life_min = t.life_max = 100;
+    int type = s.w().fx().add_type(t);
+    int sys = s.w().fx().add_system(0);
+    s.w().fx().burst_at(sys, type, 10, 10, 5);
+    s.w().goto_room("t_room_b");
+    s.frames(1);
+    EXPECT_TRUE(s.w().fx().system_exists(sys));
+    EXPECT_EQ(s.w().fx().count(sys), 0);
+}

@@ -1,0 +1,94 @@
+// The heaviest fight the enemies make: the 40-enemy cap chasing two friendly units around walls,
+// under a steady rain of bullets, flames, kicks and explosions, with blood and particles at high
+// detail. Fallen walkers are replaced at the edges, so the cap holds every frame.
+#include <benchmark/benchmark.h>
+
+#include "core/game_logic.hpp"
+#include "runtime/assets.hpp"
+#include "support/test_world.hpp"
+
+namespace {
+
+rt::type_id id_of(const char* n) { return rt::registry::global().find(n); }
+
+// A friendly unit circling the room's centre.
+struct b_friend : rt::actor {
+    double phase = 0;
+    b_friend() { set_sprite(rt::sprite_id("t_box16")); }
+    void on_step() override {
+        phase += 0.01;
+        x = 750 + 350 * std::cos(phase + xstart);
+        y = 750 + 350 * std::sin(phase + xstart);
+    }
+};
+
+// Fires at the walkers, keeps their number at the cap and sets off a blast now and then.
+struct b_director : rt::actor {
+    int frame = 0;
+    void on_step() override {
+        ++frame;
+        rt::world& wd = w();
+        rt::random& r = wd.rng();
+        rt::type_id zomb = id_of("zomb");
+        while (wd.count(zomb) < 40) {
+            double edge = r.below(4 * 1400);
+            double px = edge < 2800 ? 50 + std::fmod(edge, 1400) : (edge < 4200 ? 50 : 1450);
+            double py = edge < 1400 ? 50 : (edge < 2800 ? 1450 : 50 + std::fmod(edge, 1400));
+            wd.create(zomb, px, py);
+        }
+        wd.for_each(id_of("b_friend"), [&](rt::actor& f) {
+            rt::actor* z = wd.nearest(zomb, f.x, f.y);
+            if (!z) return;
+            double aim = rt::point_direction(f.x, f.y, z->x, z->y);
+            for (int i = 0; i < 5; ++i) {
+                rt::actor* b = wd.create(id_of("bulletplay_niv1"), f.x, f.y);
+                b->direction = aim + r.range(-3, 3);
+            }
+            if (frame % 3 == 0) wd.create(id_of("o_fire"), f.x, f.y)->direction = aim;
+            if (frame % 10 == 0) wd.create(id_of("o_cross"), z->x, z->y);
+        });
+        if (frame % 15 == 0)
+            if (rt::actor* z = wd.nearest(zomb, r.below(1500), r.below(1500)))
+                wd.create(id_of(frame % 45 == 0 ? "electro_zone" : "explo_zone"), z->x, z->y);
+    }
+};
+
+std::vector<rt::placed_actor> layout() {
+    std::vector<rt::placed_actor> p{{"game_logic"}, {"b_director"}};
+    for (int i = 0; i < 47; ++i) {
+        p.push_back({"wall", i * 32.0, 0});
+        p.push_back({"wall", i * 32.0, 1468});
+        p.push_back({"wall", 0, i * 32.0});
+        p.push_back({"wall", 1468, i * 32.0});
+    }
+    for (int b = 0; b < 12; ++b)
+        for (int k = 0; k < 6; ++k) p.push_back({"wall", 200.0 + (b % 4) * 300 + k * 32, 300.0 + (b / 4) * 400});
+    p.push_back({"b_friend", 0, 750});
+    p.push_back({"b_friend", 3, 750});
+    return p;
+}
+
+void bm_fight_at_the_cap(benchmark::State& state) {
+    support::add_test_assets();
+    support::register_type<b_friend>("b_friend", {"unit_par"});
+    support::register_type<b_director>("b_director");
+    rt::room_data room = support::room("b_fight", 1500, 1500, layout());
+    room.view.follow = "b_friend";
+    support::sandbox s({room});
+    s.w().start();
+    core::controller(s.w())->details = 1;
+    for (int i = 0; i < 120; ++i) s.w().frame();  // into the steady state
+    std::size_t actors = 0, particles = 0;
+    for (auto _ : state) {
+        s.w().frame();
+        actors += s.w().all().size();
+        particles += static_cast<std::size_t>(s.w().fx().total());
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["actors"] = static_cast<double>(actors) / n;
+    state.counters["particles"] = static_cast<double>(particles) / n;
+    state.counters["enemies"] = s.w().count(id_of("zomb"));
+}
+BENCHMARK(bm_fight_at_the_cap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

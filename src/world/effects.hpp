@@ -1,0 +1,39 @@
+// What the world's visual actors share: their drawing depths, the in-view test that holds most of
+// their fading, and the spray settings that droplets and impact sparks are thrown with.
+#pragma once
+
+#include "runtime/actor.hpp"
+#include "runtime/registry.hpp"
+#include "units/drawing.hpp"
+
+namespace world_types {
+
+// Drawing depths (larger draws first): stains and decals on the floor under the units, the hit
+// bursts, sparks and flashes over them.
+namespace depth {
+constexpr double floor_decal = 100;
+constexpr double floor_stain = 90;
+constexpr double death_sprite = 50;
+constexpr double debris = 40;
+constexpr double droplet = -10;
+constexpr double hit_burst = -20;
+constexpr double spark = -30;
+constexpr double flash = -40;
+constexpr double burst_particles = -50;
+}  // namespace depth
+
+using units::in_view;
+
+// A hit throws its droplets backward from the creator's direction, a death or a contact wound
+// in every direction.
+enum class spray_form { hit, death };
+
+// Gives a new droplet or spark the spray settings: white, a speed below `max_speed`, a direction
+// by the form, an opacity of 0.5 to 1, a random rotation and frame, its animation stopped.
+void give_spray(rt::actor& a, double creator_direction, spray_form form, double max_speed = 8);
+
+// n actors of the droplet type at the creator's position, with the spray settings; the hit form
+// takes the creator's motion direction.
+void spray(rt::actor& creator, rt::type_id droplet, int n, spray_form form, double max_speed = 8);
+
+}  // namespace world_types

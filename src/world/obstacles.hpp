@@ -1,0 +1,36 @@
+// The world's blocks and regions without behaviour of their own: what touches them reacts in its
+// own handlers. `wall` is the 32 x 32 block enemies step around and are pushed out of (and that
+// blocks the aim of turrets and AI units); `debris_wall` stops crate debris; the two relocation
+// regions move enemies that enter them. Room data places them; they show nothing.
+#pragma once
+
+#include "runtime/actor.hpp"
+
+namespace world_types {
+
+class wall : public rt::actor {
+public:
+    wall();
+    void on_draw(rt::canvas&) override {}
+};
+
+class debris_wall : public rt::actor {
+public:
+    debris_wall();
+    void on_draw(rt::canvas&) override {}
+};
+
+// Room data stretches these by the placed actor's scale.
+class o_zomb_relocate1 : public rt::actor {
+public:
+    o_zomb_relocate1();
+    void on_draw(rt::canvas&) override {}
+};
+
+class o_zomb_relocate2 : public rt::actor {
+public:
+    o_zomb_relocate2();
+    void on_draw(rt::canvas&) override {}
+};
+
+}  // namespace world_types
