@@ -9,9 +9,11 @@ namespace waves {
 namespace {
 const rt::type_ref t_o_smoke{"o_smoke"};
 const rt::sprite_ref spr_bonus_money{"spr_bonus_money"};
+const rt::sprite_ref spr_coin{"spr_coin"};
 const rt::sound_ref snd_bonus{"bonus_snd"};
 
 const money_pickup::kind money_bonus{&spr_bonus_money, 1000, 500, 500, &snd_bonus};
+const money_pickup::kind coin{&spr_coin, 500, 500, 100, nullptr};
 }  // namespace
 
 void money_pickup::on_create() {
@@ -41,5 +43,6 @@ void money_pickup::on_draw(rt::canvas& c) {
 }
 
 bonus_money::bonus_money() : money_pickup(money_bonus) {}
+bonus_coin::bonus_coin() : money_pickup(coin) {}
 
 }  // namespace waves

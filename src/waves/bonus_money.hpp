@@ -1,5 +1,6 @@
-// The money pick-ups: turning slowly on the floor, they pay into the shared money when a human
-// player touches them and vanish with a puff of smoke when nobody comes for them in time.
+// The money pick-ups, the controller's money bonus and the coins of the economic mode: turning
+// slowly on the floor, they pay into the shared money when a human player touches them and
+// vanish with a puff of smoke when nobody comes for them in time.
 #pragma once
 
 #include "runtime/actor.hpp"
@@ -32,6 +33,12 @@ private:
 class bonus_money : public money_pickup {
 public:
     bonus_money();
+};
+
+// Dropped where an enemy dies in the economic mode: 100 $, silently.
+class bonus_coin : public money_pickup {
+public:
+    bonus_coin();
 };
 
 }  // namespace waves

@@ -1,5 +1,4 @@
 #include "runtime/registry.hpp"
-#include "waves/bonus_coin.hpp"
 #include "waves/bonus_money.hpp"
 #include "waves/market_screens.hpp"
 #include "waves/next_wave_in.hpp"

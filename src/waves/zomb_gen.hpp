@@ -12,6 +12,12 @@ namespace waves {
 // The enemy cap: lines spawn, and a wave spawner's life runs, only under it.
 constexpr int enemy_cap = 40;
 
+// The spawn lines of a wave spawner; the extra heavy is the big spider or tough zombie that
+// follows each heavy line's turn from wave 10 on.
+enum class spawn_line { walker, runner, heavy, extra_heavy };
+// The kind standing in slot 0 to 3 of a line at a wave; each slot has the same chance.
+const char* kind_in_slot(spawn_line line, double wave, int slot);
+
 // Starts `a` on the route of the current room's spawners, at a speed of 200 to 300 px a frame,
 // from its start again at each end, laid so the route starts where `a` stands.
 void start_on_spawner_route(rt::actor& a);

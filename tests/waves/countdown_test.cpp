@@ -24,8 +24,12 @@ TEST(countdown, the_first_wave_of_a_level_waits_1350_frames_the_others_900) {
     r.frames(1);
     EXPECT_EQ(r.count("next_wave_in"), 0);
     EXPECT_EQ(r.count("zomb_gen"), 1);
-    // Wave 1's spawner lives 11 ticks; then the next countdown counts 30 seconds.
-    r.frames(11 * 30 + 1);
+    // Wave 1's spawner lives 11 ticks; once its enemies are dead too the next countdown counts
+    // 30 seconds.
+    r.frames(11 * 30);
+    EXPECT_EQ(r.count("zomb_gen"), 0);
+    r.clear_enemies();
+    r.frames(1);
     ASSERT_EQ(r.count("next_wave_in"), 1);
     EXPECT_EQ(r.g().wave, 2);
     EXPECT_EQ(r.field("next_wave_in", "sec"), 30);
@@ -199,7 +203,9 @@ TEST(countdown, the_next_countdown_brings_the_ambience_back_and_ends_the_battle_
     ASSERT_EQ(r.count("loops_logic"), 1);
     const int track = static_cast<int>(r.field("loops_logic", "msc"));
     r.w().sound().stop(rt::sound_id("ambient1"));
-    r.frames(11 * 30 + 1);  // the spawner of wave 1 is gone: the next countdown
+    r.frames(11 * 30);  // the spawner of wave 1 is gone
+    r.clear_enemies();
+    r.frames(1);  // and with its enemies dead, the next countdown
     ASSERT_EQ(r.count("next_wave_in"), 1);
     EXPECT_TRUE(r.playing("ambient1"));
     EXPECT_TRUE(r.w().sound().is_playing(track));

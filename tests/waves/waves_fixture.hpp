@@ -35,6 +35,10 @@ struct wave_room : core_test::play_room {
         : play_room(stand_ins_first(std::move(placed)), "", seed) {}
 
     rt::input_state& in() { return w().input(); }
+    // The players have killed every enemy.
+    void clear_enemies() {
+        w().for_each(rt::registry::global().find("o_monster"), [](rt::actor& a) { a.remove(); });
+    }
     // A key goes down before the next frame and up after it.
     void tap_key(int key) {
         in().key_event(key, true);
