@@ -1,7 +1,11 @@
+#include "core/camera.hpp"
 #include "core/game_logic.hpp"
+#include "core/guncursor.hpp"
 #include "core/music.hpp"
 #include "core/rumble.hpp"
 #include "core/sound_actors.hpp"
+#include "core/sticks.hpp"
+#include "core/touch_keys.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/registry.hpp"
 
@@ -23,6 +27,26 @@ void register_types(rt::registry& r) {
     r.add<snd_explodie>("snd_explodie");
     r.add<o_vibrap1b>("o_vibrap1b");
     r.add<o_vibrap2b>("o_vibrap2b");
+
+    // Touch input: the virtual sticks, the touch keys and the crosshair.
+    r.add<o_stick_L>("o_stick_L");
+    r.add<o_stick_R>("o_stick_R");
+    r.add<o_stick_Lcar1>("o_stick_Lcar1");
+    r.add<o_stick_Lcar>("o_stick_Lcar");
+    r.add<o_stick_Rcar>("o_stick_Rcar");
+    r.add<o_butt_market>("o_butt_market");
+    r.add<o_change_wap>("o_change_wap");
+    r.add<o_change_gre>("o_change_gre");
+    r.add<o_butt_buy>("o_butt_buy");
+    r.add<o_butt_back>("o_butt_back");
+    r.add<o_butt_left>("o_butt_left");
+    r.add<o_butt_right>("o_butt_right");
+    r.add<guncursor>("guncursor");
+
+    // The gameplay camera and its shake.
+    r.add<cam_p1>("cam_p1");
+    r.add<cam_choc>("cam_choc");
+    r.add<o_zoom>("o_zoom");
 }
 
 }  // namespace core

@@ -11,6 +11,7 @@
 namespace screens {
 
 namespace {
+const rt::type_ref t_guncursor{"guncursor"};
 constexpr rt::colour silver = rt::make_colour(192, 192, 192);
 constexpr rt::colour warning_red = rt::make_colour(255, 0, 0);
 }  // namespace
@@ -50,6 +51,8 @@ void o_disco_gamepad::on_step() {
     auto& in = w().input();
     if (in.key_pressed(rt::key::space)) {
         set_control(1);
+        // Back on the keyboard, player 1 gets a crosshair again, starting where it stands.
+        if (units::solo* p1 = w().one<units::solo>()) w().create(t_guncursor, p1->x, p1->y);
         remove();
     } else if (in.pad_pressed(slot, rt::pad_button::a)) {
         remove();

@@ -10,6 +10,8 @@ class o_pause : public rt::actor {
 public:
     void on_input() override;
     void on_timer(int index) override;
+    void on_step() override;
+    void on_draw(rt::canvas&) override {}
     void on_overlay_begin(rt::canvas& c) override;
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/registry.hpp"
 #include "screens/end_screens.hpp"
 #include "screens/explo_flash.hpp"
+#include "screens/fadeoutnoir.hpp"
 #include "screens/fades.hpp"
 #include "screens/flow.hpp"
 #include "screens/gamepad_prompts.hpp"
@@ -26,6 +27,7 @@ void register_types(rt::registry& r) {
 
     r.add<explo_flash>("explo_flash");
     r.add<o_pause>("o_pause");
+    r.add<fadeoutnoir>("fadeoutnoir");
 }
 
 }  // namespace screens

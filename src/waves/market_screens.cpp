@@ -6,22 +6,18 @@
 namespace waves {
 
 namespace {
-const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 }  // namespace
 
 // A shopping player stands still.
 void market_screen::on_step() {
-    w().for_each(player_, [&](rt::actor& p) {
+    w().for_each(player_, [](rt::actor& p) {
         rt::set_field(p, "walk", 0);
         rt::set_field(p, "run", 0);
-        if (stop_motion_) p.speed = 0;
     });
 }
 
-market_p1::market_p1() : market_screen(t_solo, true) {}
-marketp2::marketp2() : market_screen(t_solo2, false) {}
-turretmarket_p1::turretmarket_p1() : market_screen(t_solo, false) {}
-turretmarket_p2::turretmarket_p2() : market_screen(t_solo2, false) {}
+marketp2::marketp2() : market_screen(t_solo2) {}
+turretmarket_p2::turretmarket_p2() : market_screen(t_solo2) {}
 
 }  // namespace waves

@@ -1,6 +1,7 @@
 #include "runtime/registry.hpp"
 #include "waves/bonus_money.hpp"
 #include "waves/market_screens.hpp"
+#include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
 #include "waves/zomb_gen.hpp"
@@ -17,8 +18,11 @@ void register_types(rt::registry& r) {
     r.add<bonus_money>("bonus_money").collides({"o_players"});
     r.add<bonus_coin>("bonus_coin").collides({"o_players"});
 
-    // The market screens; an open one of player 1 makes the group exist.
+    // The weapon crate, the turret pads and the market screens; a member of o_market_par is an
+    // open market screen of player 1.
     r.group("o_market_par");
+    r.add<o_market>("o_market");
+    r.add<turret_zone>("turret_zone");
     r.add<market_p1>("market_p1", {"o_market_par"});
     r.add<marketp2>("marketp2");
     r.add<turretmarket_p1>("turretmarket_p1");

@@ -1,17 +1,18 @@
 // The world's blocks and regions without behaviour of their own: what touches them reacts in its
 // own handlers. `wall` is the 32 x 32 block enemies step around and are pushed out of (and that
 // blocks the aim of turrets and AI units); `debris_wall` stops crate debris; the two relocation
-// regions move enemies that enter them. Room data places them; they show nothing.
+// regions move enemies that enter them. Room data places them; only the wall shows itself.
 #pragma once
 
 #include "runtime/actor.hpp"
 
 namespace world_types {
 
+// Levels build their hedges and rocks from wall blocks, so a wall shows its own picture.
 class wall : public rt::actor {
 public:
     wall();
-    void on_draw(rt::canvas&) override {}
+    void on_create() override;
 };
 
 class debris_wall : public rt::actor {

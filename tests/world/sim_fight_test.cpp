@@ -24,13 +24,14 @@ TEST(sim_fight, a_scripted_walker_chases_dies_and_pays) {
     support::add_test_assets();
     support::temp_dir dir;
     std::string script = (dir.path / "fight.sim").string(), out = (dir.path / "out.jsonl").string();
-    std::ofstream(script) << "1 create solo 640 360\n"
-                             "1 create zomb 1000 360\n"
-                             "4 dump\n"
-                             "5 create explo_zone 985 360\n"
-                             "5 dump\n";
+    // The first frame passes the set-up; from the second the first level holds player 1 at
+    // (750, 780), with open ground to its right.
+    std::ofstream(script) << "2 create zomb 1000 780\n"
+                             "5 dump\n"
+                             "6 create explo_zone 985 780\n"
+                             "6 dump\n";
     std::ostringstream err;
-    ASSERT_EQ(sim::run({"--frames", "6", "--script", script, "--dump", out, "--save-dir", (dir.path / "save").string()}, err),
+    ASSERT_EQ(sim::run({"--frames", "7", "--script", script, "--dump", out, "--save-dir", (dir.path / "save").string()}, err),
               0)
         << err.str();
     std::ifstream in(out);

@@ -1,0 +1,36 @@
+// Walking legs: a separate picture under a unit's figure that follows the unit and steps while
+// it walks. Each unit makes its own legs; the legs go when their owner is gone.
+#pragma once
+
+#include <string>
+
+#include "runtime/actor.hpp"
+#include "runtime/assets.hpp"
+
+namespace units {
+
+class legs : public rt::actor {
+public:
+    // `owner`: the unit's type; `dy`: how far below the unit's origin the legs stand.
+    legs(const char* owner, const rt::sprite_ref& picture, double dy);
+
+    std::string who;  // the owner's type
+
+    void on_create() override;
+    void on_end_step() override;
+    void on_draw(rt::canvas& c) override;
+    void fields(rt::field_visitor& v) override;
+
+private:
+    const rt::sprite_ref& picture_;
+    double dy_;
+    rt::type_id owner_type_ = -1;
+};
+
+// Player 1's, drawn also while the game is paused.
+class leg_solo : public legs {
+public:
+    leg_solo();
+};
+
+}  // namespace units

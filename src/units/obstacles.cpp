@@ -1,0 +1,49 @@
+#include "units/obstacles.hpp"
+
+#include "runtime/assets.hpp"
+#include "runtime/world.hpp"
+
+namespace units {
+
+namespace {
+const rt::sprite_ref spr_block32{"spr_block32"};
+
+template <class Overlaps>
+int step_to_contact(rt::actor& unit, double dirn, double max_dist, Overlaps&& overlaps) {
+    if (rt::approx(max_dist, -1)) max_dist = 0;
+    const double dx = rt::dcos(dirn), dy = -rt::dsin(dirn);
+    for (int k = 1; k <= max_dist; ++k) {
+        if (overlaps(unit.x + dx, unit.y + dy)) return 1;
+        unit.x += dx;
+        unit.y += dy;
+    }
+    return 0;
+}
+}  // namespace
+
+obstacle::obstacle() { mask_index = spr_block32.id(); }
+
+int move_contact_object(rt::actor& unit, double dirn, double max_dist, const rt::actor& contact) {
+    return step_to_contact(unit, dirn, max_dist,
+                           [&](double px, double py) { return unit.w().would_overlap_actor(unit, px, py, contact); });
+}
+
+int move_contact_object(rt::actor& unit, double dirn, double max_dist, rt::type_id contact) {
+    return step_to_contact(unit, dirn, max_dist, [&](double px, double py) {
+        return unit.w().would_overlap(unit, px, py, contact) != nullptr;
+    });
+}
+
+void smooth_collision(rt::actor& unit, const rt::actor& obstacle) {
+    double d = unit.direction;
+    if (unit.speed < 0) d += 180;
+    unit.x = unit.xprevious;
+    unit.y = unit.yprevious;
+    move_contact_object(unit, d, -1, obstacle);
+    const rt::world& w = unit.w();
+    const double h = unit.hspeed(), v = unit.vspeed();
+    if (!w.would_overlap_actor(unit, unit.xprevious + h, unit.yprevious, obstacle)) unit.x = unit.xprevious + h;
+    if (!w.would_overlap_actor(unit, unit.x, unit.yprevious + v, obstacle)) unit.y = unit.yprevious + v;
+}
+
+}  // namespace units

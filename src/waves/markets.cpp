@@ -1,0 +1,94 @@
+#include "waves/markets.hpp"
+
+#include "core/game_logic.hpp"
+#include "core/overlay_text.hpp"
+#include "core/txt_loca.hpp"
+#include "runtime/assets.hpp"
+#include "runtime/world.hpp"
+#include "units/solo.hpp"
+
+namespace waves {
+
+namespace {
+const rt::type_ref t_solo{"solo"};
+const rt::type_ref t_solo2{"solo2"};
+const rt::type_ref t_next_wave_in{"next_wave_in"};
+const rt::type_ref t_o_pause{"o_pause"};
+const rt::type_ref t_o_butt_buy{"o_butt_buy"};
+const rt::type_ref t_o_butt_back{"o_butt_back"};
+const rt::type_ref t_o_butt_left{"o_butt_left"};
+const rt::type_ref t_o_butt_right{"o_butt_right"};
+
+const rt::sprite_ref spr_market_crate{"spr_market_crate"};
+const rt::sprite_ref button_buy{"button_buy"};
+const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
+const rt::sound_ref click_snd{"click_snd"};
+
+constexpr double crate_reach = 50;
+constexpr double hint_reach = 48;
+
+bool within(rt::world& w, const rt::actor& a, rt::type_id player, double reach) {
+    return w.gap_to(a, player) < reach;
+}
+}  // namespace
+
+void o_market::on_create() {
+    set_sprite(spr_market_crate.id());
+    image_speed = 0;
+}
+
+// Between waves the crate lights up on the side of whoever stands at it.
+void o_market::on_draw(rt::canvas& c) {
+    c.sprite(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle);
+    if (w().count(t_next_wave_in) != 1) return;
+    const bool p1 = within(w(), *this, t_solo, crate_reach), p2 = within(w(), *this, t_solo2, crate_reach);
+    if (p2) c.sprite(sprite_index, 1, x, y, image_xscale, image_yscale, image_angle);
+    if (p1) c.sprite(sprite_index, 2, x, y, image_xscale, image_yscale, image_angle);
+    if (p1 && p2) c.sprite(sprite_index, 3, x, y, image_xscale, image_yscale, image_angle);
+}
+
+void o_market::on_overlay(rt::canvas& c) {
+    if (w().exists(t_o_pause) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
+    core::centred_text(c, core::font2, 640, 160, core::text(w(), "hud4"), 1, rt::c_white, 0.3);
+    if (!w().exists(t_o_butt_buy)) c.sprite(button_buy.id(), 0, 1056, 96, 1, 1, 0, rt::c_white, 0.7);
+}
+
+void market_p1::on_create() {
+    w().create(t_o_butt_left, 192, 288);
+    w().create(t_o_butt_right, 384, 288);
+    w().create(t_o_butt_buy, 768, 288);
+    w().create(t_o_butt_back, 960, 288);
+}
+
+void market_p1::on_destroy() {
+    for (rt::type_id t : {t_o_butt_left.id(), t_o_butt_right.id(), t_o_butt_buy.id(), t_o_butt_back.id()})
+        w().for_each(t, [](rt::actor& k) { k.remove(); });
+}
+
+void market_p1::on_step() {
+    core::game_logic* g = core::controller(w());
+    const auto& in = w().input();
+    const int pad = g ? g->pad1() : 0;
+    const int close_key = g && rt::approx(g->qwerty, 1) ? 'Q' : 'A';
+    const bool close = in.key_pressed(close_key) || in.pad_pressed(pad, rt::pad_button::b) ||
+                       in.pad_pressed(pad, rt::pad_button::back);
+    if (close) {
+        w().sound().play(click_snd.id(), 1, false);
+        remove();
+    }
+    units::hold_solo(w());
+}
+
+void market_p1::on_overlay(rt::canvas& c) {
+    c.set_font(core::font2.id());
+    c.set_halign(rt::halign::left);
+    c.set_valign(rt::valign::top);
+    c.text(10, 480, core::text(w(), "instruc"));
+}
+
+void turret_zone::on_create() {
+    set_sprite(spr_turret_zone.id());
+    image_angle = 0;
+}
+
+}  // namespace waves
