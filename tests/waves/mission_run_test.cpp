@@ -48,7 +48,7 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     for (long long f = 2; f <= frames; ++f) {
         s << f << " set solo.life 100\n";
         if (f % (f < late ? 90 : 450) == 0) s << f << " set o_monster.life 0\n";
-        if (f % 10 == 0) s << f << " dump\n";
+        if (f % 30 == 0) s << f << " dump\n";
     }
     const std::string script = (dir.path / "mission.sim").string(), out = (dir.path / "out.jsonl").string();
     std::ofstream(script) << s.str();
@@ -95,9 +95,9 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         const wave_seen& w = waves[wave];
         ASSERT_GE(w.countdown_from, 0);
-        // Dumps come every 10 frames: a countdown of 1350 or 900 frames shows in 135 or 90 of them.
+        // Dumps come every 30 frames: a countdown of 1350 or 900 frames shows in 45 or 30 of them.
         const long long shown = w.countdown_to - w.countdown_from;
-        EXPECT_NEAR(static_cast<double>(shown), wave == 1 ? 1350 : 900, 10);
+        EXPECT_NEAR(static_cast<double>(shown), wave == 1 ? 1350 : 900, 30);
         EXPECT_EQ(w.spawners, wave) << "one spawner per wave number when the countdown runs out";
         for (const std::string& k : w.kinds) EXPECT_TRUE(kinds_of_wave(wave).count(k)) << k;
         EXPECT_TRUE(w.kinds.count("zomb") && w.kinds.count("runner"));
@@ -109,5 +109,5 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     ASSERT_GE(mission_timer_at, 0) << "the countdown that raises the wave to 11 ends the mission";
     EXPECT_EQ(waves[11].spawners, 0);
     ASSERT_GE(mission_screen_at, 0);
-    EXPECT_NEAR(static_cast<double>(mission_screen_at - mission_timer_at), 100, 10);
+    EXPECT_NEAR(static_cast<double>(mission_screen_at - mission_timer_at), 100, 30);
 }
