@@ -1,5 +1,6 @@
 #include "screens/fades.hpp"
 
+#include "runtime/draw.hpp"
 #include "runtime/world.hpp"
 
 namespace screens {
@@ -15,13 +16,15 @@ void fadein::on_step() {
 
 void fadein::on_destroy() { w().goto_next_room(); }
 
-void fadein::on_overlay_end(rt::canvas& c) {
-    if (alpha <= 0) return;
+void draw_black_cover(rt::canvas& c, double alpha) {
+    if (rt::approx_le(alpha, 0)) return;
     c.set_colour(rt::c_black);
     c.set_alpha(alpha);
     c.rect(-5, -5, 1285, 725);
     c.set_colour(rt::c_white);
     c.set_alpha(1);
 }
+
+void fadein::on_overlay_end(rt::canvas& c) { draw_black_cover(c, alpha); }
 
 }  // namespace screens

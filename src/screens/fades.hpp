@@ -6,6 +6,10 @@
 
 namespace screens {
 
+// The black cover of the fades over the whole overlay, at that opacity; nothing at 0 or below
+// (sums of small steps land on 0 only within the usual tolerance).
+void draw_black_cover(rt::canvas& c, double alpha);
+
 class fadein : public rt::actor {
 public:
     double alpha = -0.5;
