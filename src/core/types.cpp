@@ -1,6 +1,7 @@
 #include "core/camera.hpp"
 #include "core/game_logic.hpp"
 #include "core/guncursor.hpp"
+#include "core/music.hpp"
 #include "core/rumble.hpp"
 #include "core/sound_actors.hpp"
 #include "core/sticks.hpp"
@@ -13,6 +14,11 @@ namespace core {
 void register_types(rt::registry& r) {
     r.add<game_logic>("game_logic").persistent();
     r.add<txt_loca>("txt_loca").persistent();
+
+    // The theme or the ambience of a room, and the battle loop of a wave.
+    r.add<music_logic>("music_logic");
+    r.add<no_zik>("no_zik");
+    r.add<loops_logic>("loops_logic");
 
     // Positional sound actors: played at a point, or on an emitter that follows the actor.
     r.add<snd_explo>("snd_explo");
