@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/hud_lines.hpp"
 #include "core/key_labels.hpp"
 #include "core/settings_file.hpp"
 #include "core/sound.hpp"
@@ -237,6 +238,8 @@ void game_logic::on_timer(int index) {
 // Pictures are filtered linearly at every detail level. The switch is a drawing state, so it is
 // given where the controller draws; it holds for everything drawn after it.
 void game_logic::on_draw(rt::canvas& c) { c.set_filter(true); }
+
+void game_logic::on_overlay(rt::canvas& c) { draw_hud_lines(*this, c); }
 
 void game_logic::on_room_start() { build_key_labels(*this); }
 

@@ -67,6 +67,7 @@ public:
     void on_room_start() override;
     void on_room_end() override;
     void on_draw(rt::canvas& c) override;
+    void on_overlay(rt::canvas& c) override;  // the HUD lines
     void fields(rt::field_visitor& v) override;
 
     // The pad slots of both players follow the control scheme; any other scheme value leaves them.

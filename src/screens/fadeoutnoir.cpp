@@ -1,6 +1,7 @@
 #include "screens/fadeoutnoir.hpp"
 
 #include "runtime/draw.hpp"
+#include "screens/fades.hpp"
 
 namespace screens {
 
@@ -13,12 +14,6 @@ void fadeoutnoir::on_step() {
     image_alpha -= 0.03;
 }
 
-void fadeoutnoir::on_overlay_end(rt::canvas& c) {
-    c.set_colour(rt::c_black);
-    c.set_alpha(image_alpha);
-    c.rect(-5, -5, 1285, 725);
-    c.set_colour(rt::c_white);
-    c.set_alpha(1);
-}
+void fadeoutnoir::on_overlay_end(rt::canvas& c) { draw_black_cover(c, image_alpha); }
 
 }  // namespace screens

@@ -2,8 +2,10 @@
 #include "screens/end_screens.hpp"
 #include "screens/explo_flash.hpp"
 #include "screens/fadeoutnoir.hpp"
+#include "screens/fades.hpp"
 #include "screens/flow.hpp"
 #include "screens/gamepad_prompts.hpp"
+#include "screens/o_menup.hpp"
 #include "screens/pause.hpp"
 
 namespace screens {
@@ -12,6 +14,8 @@ void register_types(rt::registry& r) {
     r.add<settingup_m>("settingup_m");
     r.add<win_in100>("win_in100");
     r.add<mission_in100>("mission_in100");
+    r.add<fadein>("fadein");
+    r.add<o_menup>("o_menup");
 
     r.add<o_dead_txt>("o_dead_txt");
     r.add<o_loose_ecomode>("o_loose_ecomode");

@@ -22,7 +22,6 @@ const rt::type_ref t_o_butt_right{"o_butt_right"};
 const rt::sprite_ref spr_market_crate{"spr_market_crate"};
 const rt::sprite_ref button_buy{"button_buy"};
 const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
-const rt::sprite_ref spr_skip_wave{"spr_skip_wave"};
 const rt::sound_ref click_snd{"click_snd"};
 
 constexpr double crate_reach = 50;
@@ -90,18 +89,6 @@ void market_p1::on_overlay(rt::canvas& c) {
 void turret_zone::on_create() {
     set_sprite(spr_turret_zone.id());
     image_angle = 0;
-}
-
-void o_skip_wave::on_create() {
-    set_sprite(spr_skip_wave.id());
-    x = 640;
-    y = 360;
-}
-
-// The reacting area follows the camera.
-void o_skip_wave::on_step() {
-    x = w().view().center_x();
-    y = w().view().center_y();
 }
 
 }  // namespace waves

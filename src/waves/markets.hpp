@@ -38,11 +38,4 @@ public:
     void on_create() override;
 };
 
-// The skip area at the centre of the view, on which a double tap starts the wave.
-class o_skip_wave : public rt::actor {
-public:
-    void on_create() override;
-    void on_step() override;
-};
-
 }  // namespace waves

@@ -1,5 +1,6 @@
 #include "waves/notices.hpp"
 
+#include "core/music.hpp"
 #include "core/overlay_text.hpp"
 #include "core/sound.hpp"
 #include "core/txt_loca.hpp"
@@ -12,6 +13,7 @@ namespace {
 const rt::sound_ref snd_notif{"notif_snd"};
 const rt::sprite_ref spr_level_up{"sprite302"};
 const rt::type_ref t_mission_in100{"mission_in100"};
+const rt::type_ref t_end_wave{"end_wave"};
 
 void chime(rt::world& w) { core::play_unless_playing(w.sound(), snd_notif.id(), 1, 1, 0); }
 }  // namespace
@@ -37,10 +39,20 @@ lvlup_level::lvlup_level() : text_notice({70, "notif1", &core::font4, 640, 420, 
 lvlup_mode::lvlup_mode() : text_notice({70, "notif2", &core::font4, 640, 420, 1, false}) {}
 lvlscr_notif::lvlscr_notif() : text_notice({80, "notif5", &core::font0, 640, 230, 0.8, true}) {}
 start_wave::start_wave() : text_notice({80, "wav1", &core::font0, 640, 340, 1, false}) {}
+end_wave::end_wave() : text_notice({80, "wav2", &core::font0, 640, 340, 1, false}) {}
 
 void start_wave::on_create() {
     text_notice::on_create();
-    if (w().exists(t_mission_in100)) remove();
+    auto& wd = w();
+    if (wd.count(t_end_wave) == 1) wd.first(t_end_wave)->remove();
+    if (wd.exists(t_mission_in100)) remove();
+    // Even the banner of the won mission starts the music: the run ends on it.
+    if (!wd.exists(rt::type_of<core::loops_logic>())) wd.create<core::loops_logic>(0, 0);
+}
+
+void end_wave::on_create() {
+    text_notice::on_create();
+    w().for_each_of<core::loops_logic>([](core::loops_logic& loop) { loop.remove(); });
 }
 
 }  // namespace waves

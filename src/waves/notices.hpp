@@ -52,10 +52,18 @@ class lvlup_mode : public text_notice { public: lvlup_mode(); };
 // The secret mission has opened.
 class lvlscr_notif : public text_notice { public: lvlscr_notif(); };
 
-// The wave banner of every wave start. Once the mission is won it shows nothing.
+// The wave banner of every wave start; it also starts the battle music. Once the mission is won
+// it shows nothing.
 class start_wave : public text_notice {
 public:
     start_wave();
+    void on_create() override;
+};
+
+// The wave-end banner; the battle music stops with it.
+class end_wave : public text_notice {
+public:
+    end_wave();
     void on_create() override;
 };
 

@@ -1,6 +1,6 @@
 #include "runtime/registry.hpp"
-#include "waves/bonus_coin.hpp"
 #include "waves/bonus_money.hpp"
+#include "waves/market_screens.hpp"
 #include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
@@ -9,9 +9,24 @@
 namespace waves {
 
 void register_types(rt::registry& r) {
+    // The wave cycle: the countdown and its skip target, the spawners, the money pick-ups.
     r.add<next_wave_in>("next_wave_in");
+    r.add<o_skip_wave>("o_skip_wave");
     r.add<zomb_gen>("zomb_gen");
+    r.add<zom_gensav>("zom_gensav");
+    r.add<zombiegen>("zombiegen");
     r.add<bonus_money>("bonus_money").collides({"o_players"});
+    r.add<bonus_coin>("bonus_coin").collides({"o_players"});
+
+    // The weapon crate, the turret pads and the market screens; a member of o_market_par is an
+    // open market screen of player 1.
+    r.group("o_market_par");
+    r.add<o_market>("o_market");
+    r.add<turret_zone>("turret_zone");
+    r.add<market_p1>("market_p1", {"o_market_par"});
+    r.add<marketp2>("marketp2");
+    r.add<turretmarket_p1>("turretmarket_p1");
+    r.add<turretmarket_p2>("turretmarket_p2");
 
     r.add<lvlup_notif>("lvlup_notif");
     r.add<lvlup_guns>("lvlup_guns");
@@ -19,16 +34,7 @@ void register_types(rt::registry& r) {
     r.add<lvlup_mode>("lvlup_mode");
     r.add<lvlscr_notif>("lvlscr_notif");
     r.add<start_wave>("start_wave");
-    r.add<bonus_coin>("bonus_coin").collides({"o_players"});
-
-    // The weapon crate, the turret pads and player 1's market screens; a member of o_market_par
-    // is an open market screen.
-    r.group("o_market_par");
-    r.add<o_market>("o_market");
-    r.add<market_p1>("market_p1", {"o_market_par"});
-    r.add<turretmarket_p1>("turretmarket_p1");
-    r.add<turret_zone>("turret_zone");
-    r.add<o_skip_wave>("o_skip_wave");
+    r.add<end_wave>("end_wave");
 }
 
 }  // namespace waves

@@ -3,10 +3,13 @@
 #include "world/death_sprites.hpp"
 #include "world/debris.hpp"
 #include "world/decal_surface.hpp"
+#include "world/enemy_kinds.hpp"
+#include "world/generator.hpp"
 #include "world/obstacles.hpp"
 #include "world/red_barrel.hpp"
 #include "world/shockwaves.hpp"
 #include "world/sparks.hpp"
+#include "world/spider_old.hpp"
 #include "world/switched_off.hpp"
 #include "world/zomb.hpp"
 #include "world/zones.hpp"
@@ -18,6 +21,15 @@ void register_types(rt::registry& r) {
     // relocation regions) serve them all.
     r.group("o_monster").collides({"o_fire", "o_zomb_relocate1", "o_zomb_relocate2"});
     add_enemy<zomb>(r, "zomb");
+    add_enemy<zombcut>(r, "zombcut");
+    add_enemy<runner>(r, "runner");
+    add_enemy<zomdog>(r, "zomdog");
+    add_enemy<coloss>(r, "coloss");
+    add_enemy<exploser>(r, "exploser");
+    add_enemy<zero>(r, "zero");
+    add_enemy<spider1>(r, "spider1");
+
+    r.add<spider_old>("spider_old");
 
     // Blocks and regions that others react to.
     r.add<wall>("wall").static_obstacle();
@@ -76,6 +88,8 @@ void register_types(rt::registry& r) {
 
     // Props.
     r.add<red_barrel>("red_barrel");
+    r.add<turelec>("turelec").collides({"bulletplay_niv1", "o_zonebomb"});
+    r.add<barriere>("barriere");
 }
 
 }  // namespace world_types
