@@ -285,8 +285,9 @@ void solo::weapons_step() {
     switch_weapons(a, is_set(next), is_set(prev));
 }
 
-// The firing rumble and the gun in hand. (Death and contact damage come first in this update.)
+// The death test and contact damage, then the firing rumble and the gun in hand.
 void solo::on_end_step() {
+    if (!survive_end_of_frame()) return;
     armed a = arms();
     rumble_while_flashing(a, control);
     hold_weapon_in_hand(a);
@@ -297,10 +298,6 @@ void solo::on_end_step() {
 void solo::on_collision(rt::type_id with, rt::actor& other) {
     if (with == t_unit_wall) smooth_collision(*this, other);
     else if (with == t_o_zonebomb) hit_by_blast(other);
-}
-
-void solo::on_end_step() {
-    if (!survive_end_of_frame()) return;
 }
 
 void solo::set_animation(const char* name) { start_animation(*this, name); }

@@ -150,7 +150,12 @@ TEST(solo_damage, the_infection_takes_1_life_every_30_frames_in_the_infection_mo
     // 100 life lasts 3000 frames; the fallen player rises as a walker.
     hurt_room r;
     r.g().mode = 2;
-    r.frames(2999);
+    // No wave comes: only the infection may take its life.
+    for (int i = 0; i < 2999; ++i) {
+        r.w().for_each(player_test::type("zomb_gen"), [](rt::actor& a) { a.remove(); });
+        r.w().for_each(player_test::type("o_monster"), [](rt::actor& a) { a.remove(); });
+        r.frames(1);
+    }
     ASSERT_EQ(r.count("solo"), 1);
     EXPECT_EQ(r.count("zomb"), 0);
     r.frames(1);
