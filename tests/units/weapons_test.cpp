@@ -434,3 +434,76 @@ TEST(weapons, the_kick_sends_its_probe_5_frames_later_with_its_sound_and_shake) 
     EXPECT_EQ(r.count("o_cross"), 0) << "a probe lives one frame";
     EXPECT_EQ(r.p1()->attack, 1) << "the kick pose plays on";
 }
+
+namespace {
+
+// Player 2's arms on a stand-in that holds its trigger and fires in its frame update.
+struct t_trigger_p2 : rt::actor {
+    double wap = 1, shoot = 1, attack = 0, run = 0, gre = 0, gretype = 1, drawfire = 0, varnext = 0, varprev = 0;
+    core::player_kit kit;
+    units::armed arms() { return {*this, 2, wap, shoot, attack, run, gre, gretype, drawfire, varnext, varprev, kit}; }
+    void on_step() override {
+        units::armed a = arms();
+        units::fire(a);
+    }
+    void on_timer(int index) override {
+        units::armed a = arms();
+        if (index == units::flash_timer) units::end_flash(a);
+    }
+    void fields(rt::field_visitor& v) override { v.real("gre", gre); }
+};
+
+}  // namespace
+
+TEST(weapons, player_2_fires_by_its_own_column_at_the_controllers_gain_without_shaking_the_camera) {
+    support::register_type<t_trigger_p2>("t_trigger_p2");
+    struct row { int wap; const char* projectile; int made_in_30, spent_in_30; const char* sound; std::vector<double> pitches; };
+    const std::vector<double> rifle{0.97, 1, 1.03}, heavy{0.9, 1, 1.1, 1.2};
+    const row rows[] = {
+        {1, "bulletplay_niv1", 10, 0, "assault1_snd", rifle},  {3, "bulletplay_niv1", 30, 30, "heavyass", rifle},
+        {7, "o_fire", 15, 15, "fire_snd", heavy},               {9, "grenade_bullet2", 1, 1, "rocket_snd", heavy},
+        {10, "bulletplay_niv1", 60, 30, "m4a1_snd", rifle},     {11, "bulletplay_niv3", 1, 1, "elec_snd", heavy},
+    };
+    for (const row& c : rows) {
+        level_room r({{"t_trigger_p2", 750, 750}, {"cam_p1", 750, 750}});
+        r.g().audi = 0.45;
+        auto* p = static_cast<t_trigger_p2*>(r.first("t_trigger_p2"));
+        p->wap = c.wap;
+        p->kit.wapb[static_cast<std::size_t>(c.wap - 1)] = 100;
+        std::set<std::uint64_t> made;
+        int sounded = 0;
+        for (int f = 0; f < 30; ++f) {
+            r.frames(1);
+            for (rt::actor* a : r.w().each(player_test::type(c.projectile))) made.insert(a->id());
+            for (const rt::started_sound& s : r.w().sound().take_started()) {
+                if (s.name != c.sound) continue;
+                ++sounded;
+                EXPECT_NEAR(s.gain, 0.45, 1e-9) << "weapon " << c.wap;
+                EXPECT_TRUE(std::any_of(c.pitches.begin(), c.pitches.end(), [&](double v) { return rt::approx(s.pitch, v); }))
+                    << "weapon " << c.wap << " pitch " << s.pitch;
+            }
+            // Shots never shake; the grenade's blast, 21 frames out, does.
+            if (f < 20) {
+                EXPECT_LE(r.w().one<core::cam_p1>()->intensity, 0) << "weapon " << c.wap;
+            }
+        }
+        EXPECT_EQ(static_cast<int>(made.size()), c.made_in_30) << "weapon " << c.wap;
+        EXPECT_EQ(100 - p->kit.wapb[static_cast<std::size_t>(c.wap - 1)], c.spent_in_30) << "weapon " << c.wap;
+        EXPECT_GE(sounded, 1) << "weapon " << c.wap;
+    }
+}
+
+TEST(weapons, player_2s_last_round_throws_its_own_gun) {
+    support::register_type<t_trigger_p2>("t_trigger_p2");
+    level_room r({{"t_trigger_p2", 750, 750}});
+    r.g().details = 1;
+    auto* p = static_cast<t_trigger_p2*>(r.first("t_trigger_p2"));
+    p->wap = 5;
+    p->kit.wapb[4] = 1;
+    r.frames(1);
+    EXPECT_EQ(p->wap, 1);
+    EXPECT_EQ(p->gre, 1);
+    EXPECT_EQ(r.count("o_gunzj1"), 0);
+    ASSERT_EQ(r.count("o_gunzj2"), 1);
+    EXPECT_EQ(r.first("o_gunzj2")->image_index, 4);
+}
