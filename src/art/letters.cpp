@@ -1,9 +1,13 @@
 #include "art/letters.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+
+#include "runtime/utf8.hpp"
 
 namespace art {
 
@@ -134,18 +138,10 @@ const std::map<char32_t, glyph>& glyphs() {
     return table;
 }
 
-std::vector<char32_t> decode(const std::string& s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || (extra > 0 && i + static_cast<std::size_t>(extra) >= s.size()))
-            throw std::invalid_argument("the text is not UTF-8");
-        char32_t code = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(code);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
+// The letters come from manifests: a broken sequence there is a fault to name, not a blank.
+std::vector<std::uint32_t> decode(const std::string& s) {
+    std::vector<std::uint32_t> out = rt::code_points(s);
+    if (std::find(out.begin(), out.end(), 0xFFFDu) != out.end()) throw std::invalid_argument("the text is not UTF-8");
     return out;
 }
 

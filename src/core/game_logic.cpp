@@ -55,6 +55,8 @@ const unlock_notice unlock_notices[] = {
     {&t_lvlup_mode, {6, 12, 18, 24}},
 };
 
+}  // namespace
+
 std::array<std::string, 15> kit_names(const std::string& prefix) {
     std::array<std::string, 15> n;
     n[0] = prefix + "life";
@@ -72,8 +74,6 @@ void kit_fields(rt::field_visitor& v, const std::array<std::string, 15>& names, 
     v.real(names[13].c_str(), k.mine);
     v.real(names[14].c_str(), k.gaz);
 }
-
-}  // namespace
 
 void player_kit::set_starting() {
     life = 100;

@@ -22,6 +22,12 @@ struct player_kit {
     void set_starting();
 };
 
+// A kit's fifteen field names under a prefix: "j1life" ... "j1gaz" for a carried kit, "life" ...
+// "gaz" for a player's live one.
+std::array<std::string, 15> kit_names(const std::string& prefix);
+// Lists a kit's fields under those names.
+void kit_fields(rt::field_visitor& v, const std::array<std::string, 15>& names, player_kit& k);
+
 class game_logic : public rt::actor {
 public:
     static constexpr int bonus_timer = 0;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/skeleton.hpp"
+#include "runtime/utf8.hpp"
 
 namespace rt {
 
@@ -35,6 +36,21 @@ nlohmann::json read_json(const std::filesystem::path& file) {
     } catch (const nlohmann::json::exception& e) {
         fail(file, std::string("bad JSON: ") + e.what());
     }
+}
+
+// "shows": {"²": "∞"}, one character for one character.
+std::map<std::uint32_t, std::uint32_t> swapped_characters(const std::filesystem::path& file, const std::string& font,
+                                                          const nlohmann::json& j) {
+    if (!j.is_object()) fail(file, "font '" + font + "': \"shows\" pairs a character with the one drawn for it");
+    std::map<std::uint32_t, std::uint32_t> out;
+    for (auto& [from, to] : j.items()) {
+        const std::vector<std::uint32_t> a = code_points(from);
+        const std::vector<std::uint32_t> b = to.is_string() ? code_points(to.get<std::string>()) : std::vector<std::uint32_t>{};
+        if (a.size() != 1 || b.size() != 1)
+            fail(file, "font '" + font + "': \"shows\" \"" + from + "\" needs one character on each side");
+        out[a[0]] = b[0];
+    }
+    return out;
 }
 
 std::filesystem::path& data_dir_storage() {
@@ -117,6 +133,7 @@ void assets::load(const std::filesystem::path& dir) {
                 f.face = e.value("face", std::string("DejaVuSans"));
                 f.size = e.at("size").get<double>();
                 f.bold = e.value("bold", false);
+                if (e.contains("shows")) f.shows = swapped_characters(file, name, e.at("shows"));
                 add_font(std::move(f));
             } catch (const nlohmann::json::exception& ex) {
                 fail(file, "font '" + name + "': " + ex.what());

@@ -4,6 +4,7 @@
 // sound lengths and skeleton timings, so headless runs behave exactly like windowed ones.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -42,6 +43,7 @@ struct font_info {
     std::string face = "DejaVuSans";
     double size = 16;
     bool bold = false;
+    std::map<std::uint32_t, std::uint32_t> shows;  // a character drawn as another
 };
 
 struct path_info {

@@ -63,16 +63,8 @@ double wrap_throwable(double t) { return t < 1 ? 3 : t > 3 ? 1 : t; }
 }  // namespace
 
 void kit_fields(rt::field_visitor& v, core::player_kit& k) {
-    static const std::array<std::string, 11> wap_names = [] {
-        std::array<std::string, 11> n;
-        for (std::size_t i = 0; i < n.size(); ++i) n[i] = "wap" + std::to_string(i + 1) + "b";
-        return n;
-    }();
-    v.real("life", k.life);
-    for (std::size_t i = 0; i < k.wapb.size(); ++i) v.real(wap_names[i].c_str(), k.wapb[i]);
-    v.real("frag", k.frag);
-    v.real("mine", k.mine);
-    v.real("gaz", k.gaz);
+    static const std::array<std::string, 15> names = core::kit_names("");
+    core::kit_fields(v, names, k);
 }
 
 void hold_solo(rt::world& w) {

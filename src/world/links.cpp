@@ -10,11 +10,6 @@ const soft_type t_cam_p1{"cam_p1"};
 const rt::type_ref t_o_pause{"o_pause"};
 }  // namespace
 
-rt::type_id soft_type::id() const {
-    if (id_ < 0) id_ = rt::registry::global().find(name_);
-    return id_;
-}
-
 int count_of(const rt::world& w, const soft_type& t) {
     rt::type_id id = t.id();
     return id < 0 ? 0 : w.count(id);

@@ -3,6 +3,7 @@
 // yet (the story's cars and cameras, for one). A missing type reads as "none of it exists".
 #pragma once
 
+#include "core/later_type.hpp"
 #include "runtime/registry.hpp"
 #include "runtime/world.hpp"
 
@@ -10,16 +11,7 @@ namespace world_types {
 
 // A type named by another part of the game that may be absent from the registry: its id is
 // looked up until it is found, and "none exists" stands for it meanwhile.
-class soft_type {
-public:
-    constexpr explicit soft_type(const char* name) : name_(name) {}
-    rt::type_id id() const;   // -1 while the type is not registered
-    const char* name() const { return name_; }
-
-private:
-    const char* name_;
-    mutable rt::type_id id_ = -1;
-};
+using soft_type = core::later_type;
 
 int count_of(const rt::world& w, const soft_type& t);
 // Creates one when the type exists; none otherwise.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "art/art.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -103,6 +105,39 @@ TEST(art_samples, hold_one_of_each_kind) {
     ASSERT_NE(fig, nullptr);
     EXPECT_GE(fig->animations.size(), 2u);
     EXPECT_GE(fig->skins.size(), 3u);  // "default" and two of its own
+}
+
+// A font may draw a character as another; a swap that is not one character for one is named.
+TEST(font_manifest, shows_one_character_as_another) {
+    struct row { const char* shows; std::uint32_t from, to; bool loads; };
+    const row rows[] = {
+        {R"({"²": "∞"})", 0xB2, 0x221E, true},
+        {R"({"a": "b", "²": "∞"})", 'a', 'b', true},
+        {R"({"²": "∞∞"})", 0, 0, false},
+        {R"({"": "∞"})", 0, 0, false},
+        {R"({"²": 8})", 0, 0, false},
+        {R"(["²", "∞"])", 0, 0, false},
+    };
+    for (const row& c : rows) {
+        support::temp_dir d;
+        std::filesystem::create_directories(d.path / "art" / "fonts");
+        std::ofstream(d.path / "art" / "fonts" / "f.json") << R"({"t_font": {"size": 20, "shows": )" << c.shows << "}}";
+        rt::assets cat;
+        if (!c.loads) {
+            try {
+                cat.load(d.path);
+                ADD_FAILURE() << c.shows << " loaded";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("t_font"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        ASSERT_NO_THROW(cat.load(d.path)) << c.shows;
+        const rt::font_info* f = cat.font("t_font");
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->shows.count(c.from)) << c.shows;
+        EXPECT_EQ(f->shows.at(c.from), c.to) << c.shows;
+    }
 }
 
 }  // namespace

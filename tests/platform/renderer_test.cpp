@@ -114,6 +114,33 @@ TEST_F(sprites, one_that_cannot_be_made_is_a_checker_and_says_so) {
 
 class text : public gl_test {};
 
+// The endless rifle's "²" is drawn by the HUD's font as an infinity sign: the same ink as the
+// sign itself, not the small raised two that other fonts show.
+TEST_F(text, a_font_draws_the_characters_its_manifest_swaps) {
+    rt::font_info swapping;
+    swapping.name = "t_swapping";
+    swapping.face = "DejaVuSans";
+    swapping.size = 20;
+    swapping.shows = {{0xB2, 0x221E}};
+    const int font1 = cat.add_font(swapping);
+    auto ink = [&](const std::string& s, int font) {
+        auto px = draw_into(100, 60, {rt::cmd_text{s, font, rt::halign::left, rt::valign::top, 20, 10, 1, 1, 0, rt::c_white, 1}});
+        return ink_box(px, 100, 60);
+    };
+    const support::pixel_box sign = ink("\xE2\x88\x9E", 0), swapped = ink("\xC2\xB2", font1), raised = ink("\xC2\xB2", 0);
+    ASSERT_FALSE(sign.empty());
+    ASSERT_FALSE(swapped.empty());
+    EXPECT_EQ(swapped.x0, sign.x0);
+    EXPECT_EQ(swapped.x1, sign.x1);
+    EXPECT_EQ(swapped.y0, sign.y0);
+    EXPECT_EQ(swapped.y1, sign.y1);
+    EXPECT_LT(raised.y1, sign.y1) << "the font without the swap keeps its raised two";
+    double w_swapped = 0, w_sign = 0, h = 0;
+    r().fonts().measure("x\xC2\xB2", font1, w_swapped, h);
+    r().fonts().measure("x\xE2\x88\x9E", 0, w_sign, h);
+    EXPECT_EQ(w_swapped, w_sign) << "alignment measures what is drawn";
+}
+
 TEST_F(text, covers_its_box_with_alignment_and_line_breaks) {
     const std::string word = "\xC3\x89t\xC3\xA9 m\xC2\xB2";  // "Été m²"
     double w = 0, h = 0;

@@ -8,6 +8,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "runtime/utf8.hpp"
+
 namespace platform {
 
 namespace {
@@ -58,6 +60,7 @@ void font_set::load(const rt::assets& cat) {
     files_.clear();
     sizes_.clear();
     bold_.clear();
+    shows_.clear();
     for (const auto& f : cat.fonts()) {
         std::string file = find_face(f.face);
         if (file.empty()) {
@@ -68,6 +71,7 @@ void font_set::load(const rt::assets& cat) {
         files_.push_back(file);
         sizes_.push_back(f.size > 0 ? f.size : 16);
         bold_.push_back(f.bold && f.face.find("Bold") == std::string::npos);
+        shows_.push_back(f.shows);
     }
     fallback_ = -1;
     if (const rt::font_info* f0 = cat.font("font0")) fallback_ = f0->id;
@@ -79,38 +83,13 @@ int font_set::resolve(int font) const {
     return fallback_;
 }
 
-std::vector<std::uint32_t> font_set::decode(const std::string& s) {
-    std::vector<std::uint32_t> out;
-    out.reserve(s.size());
-    std::size_t i = 0, n = s.size();
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    while (i < n) {
-        unsigned char c = byte(i);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= n) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        std::uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1Fu) : extra == 2 ? (c & 0x0Fu) : (c & 0x07u);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = byte(i + static_cast<std::size_t>(k));
-            if ((cc >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3Fu);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
+std::vector<std::uint32_t> font_set::shown(const std::string& text, int font) const {
+    std::vector<std::uint32_t> cps = rt::code_points(text);
+    const auto& swap = shows_[static_cast<std::size_t>(font)];
+    if (!swap.empty())
+        for (std::uint32_t& cp : cps)
+            if (auto it = swap.find(cp); it != swap.end()) cp = it->second;
+    return cps;
 }
 
 font_set::face* font_set::face_for(int font, double pixels_per_unit) {
@@ -205,7 +184,7 @@ void font_set::layout(const std::string& text, int font, rt::halign h, rt::valig
     out.clear();
     face* f = face_for(font, pixels_per_unit);
     if (!f) return;
-    std::vector<std::uint32_t> cps = decode(text);
+    std::vector<std::uint32_t> cps = shown(text, f->font);
     std::vector<line> lines = split_lines(*f, f->font, f->px, cps);
     float block_h = static_cast<float>(lines.size()) * f->line_skip;
     float top = v == rt::valign::top ? 0 : v == rt::valign::middle ? -block_h / 2 : -block_h;
@@ -229,7 +208,7 @@ void font_set::measure(const std::string& text, int font, double& w, double& h) 
     w = h = 0;
     face* f = face_for(font, 1);
     if (!f) return;
-    std::vector<line> lines = split_lines(*f, f->font, f->px, decode(text));
+    std::vector<line> lines = split_lines(*f, f->font, f->px, shown(text, f->font));
     float widest = 0;
     for (const line& ln : lines) widest = std::max(widest, ln.width);
     w = widest * f->unit;

@@ -48,9 +48,6 @@ public:
     // Width and height of the text block in text units.
     void measure(const std::string& text, int font, double& w, double& h);
 
-    // Code points of a UTF-8 string; a broken sequence reads as U+FFFD.
-    static std::vector<std::uint32_t> decode(const std::string& s);
-
 private:
     struct face {
         _TTF_Font* ttf = nullptr;
@@ -63,11 +60,14 @@ private:
     std::vector<line> split_lines(face& f, int font, int px, const std::vector<std::uint32_t>& cps);
     const glyph& glyph_for(face& f, int font, int px, std::uint32_t cp);
     int resolve(int font) const;
+    // The code points a font draws for a text: its own, but those its manifest swaps.
+    std::vector<std::uint32_t> shown(const std::string& text, int font) const;
 
     texture_atlas& atlas_;
     std::vector<std::string> files_;     // per catalogue font; "" when no face file was found
     std::vector<double> sizes_;
     std::vector<bool> bold_;
+    std::vector<std::map<std::uint32_t, std::uint32_t>> shows_;
     std::map<std::pair<int, int>, face> faces_;  // (font, pixel size)
     std::unordered_map<std::uint64_t, glyph> glyphs_;
     std::vector<std::uint32_t> scratch_;
