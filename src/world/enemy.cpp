@@ -37,8 +37,10 @@ const rt::type_ref t_bonus_coin{"bonus_coin"};
 
 // ---------------------------------------------------------------- creation and the frame
 
+void enemy::dress() { set_skeleton(rt::skeleton_id(skeleton_name())); }
+
 void enemy::on_create() {
-    set_skeleton(rt::skeleton_id(skeleton_name()));
+    dress();
     const enemy_numbers& n = numbers();
     dir = 0;
     animate(n.rest);
@@ -215,9 +217,11 @@ void enemy::pay_kill() {
 void enemy::on_draw(rt::canvas& c) {
     // The figure freezes while the game is paused.
     image_speed = paused(w()) ? 0 : 1;
-    if (!in_view(*this, numbers().view_margin)) return;
-    draw_self(c);
+    if (!numbers().drawn_anywhere && !in_view(*this, numbers().view_margin)) return;
+    draw_figure(c);
 }
+
+void enemy::draw_figure(rt::canvas& c) { draw_self(c); }
 
 void enemy::draw_shadow(rt::canvas& c) {
     rt::skeleton_state* s = skeleton();
