@@ -20,10 +20,22 @@ private:
     bool gamepad_only_;
 };
 
+// Player 1 firing: while its muzzle flash shows, one at a time.
+class o_vibrap1 : public rumble_pulse {
+public:
+    o_vibrap1() : rumble_pulse(true, true) {}
+};
+
 // Player 1 hurt, and the zones' bursts.
 class o_vibrap1b : public rumble_pulse {
 public:
     o_vibrap1b() : rumble_pulse(true, true) {}
+};
+
+// Player 2 firing: while its muzzle flash shows, one at a time.
+class o_vibrap2 : public rumble_pulse {
+public:
+    o_vibrap2() : rumble_pulse(false, false) {}
 };
 
 // Player 2 hurt, and the zones' bursts.

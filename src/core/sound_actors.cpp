@@ -1,5 +1,6 @@
 #include "core/sound_actors.hpp"
 
+#include "core/sound.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
@@ -9,25 +10,72 @@ const rt::sound_ref a_growl1{"zomb_growl1"}, a_growl2{"zomb_growl2"}, a_growl3{"
 const rt::sound_ref a_cry1{"zomb_cry1"}, a_cry2{"zomb_cry2"}, a_cry3{"zomb_cry3"};
 const rt::sound_ref a_pain1{"zomb_pain1"}, a_pain2{"zomb_pain2"}, a_pain3{"zomb_pain3"};
 const rt::sound_ref a_hit1{"zomb_hit1"};
+const rt::sound_ref a_spider1{"spider_cry1"}, a_spider2{"spider_cry2"}, a_spider3{"spider_cry3"};
 const rt::sound_ref a_explo_snd{"explo_snd"};
+const rt::sound_ref a_zeroborn_snd{"zeroborn_snd"};
 const rt::sound_ref a_burp{"burp"};
+const rt::sound_ref a_pompfriend_snd{"pompfriend_snd"};
+const rt::sound_ref a_pistol{"pistol"};
+const rt::sound_ref a_assfriend_snd{"assfriend_snd"};
+const rt::sound_ref a_fire_snd{"fire_snd"};
+const rt::sound_ref a_caise_destroy{"caise_destroy"};
+const rt::sound_ref a_assault1_snd{"assault1_snd"};
+const rt::sound_ref a_m4a1_snd{"m4a1_snd"};
+const rt::sound_ref a_trai_snd{"trai_snd"};
+const rt::sound_ref a_pompe_snd{"pompe_snd"};
+const rt::sound_ref a_elec_snd{"elec_snd"};
+const rt::sound_ref a_rocket_snd{"rocket_snd"};
+const rt::sound_ref a_cutsaw_snd{"cutsaw_snd"};
+const rt::sound_ref a_sniper_snd{"sniper_snd"};
+const rt::sound_ref a_friend_die{"friend_die"};
+const rt::sound_ref a_hero_die{"hero_die"};
 
 const std::vector<double> pitches_near_one{0.9, 1, 1.1};
+const std::vector<double> pitches_wide{0.8, 0.9, 1, 1.1, 1.2};
 const std::vector<double> gains_around_one{1.2, 1, 1.1};
+const std::vector<double> gain_not_set{};
 
-const point_sound_spec growl_spec{{&a_growl1, &a_growl2, &a_growl3}, pitches_near_one, gains_around_one, 100, 600};
-// The death set holds the growl set, so a spawn growl still playing silences the same cry.
-const point_sound_spec death_spec{{&a_growl1, &a_growl2, &a_growl3, &a_cry1, &a_cry2, &a_cry3},
-                                  pitches_near_one, gains_around_one, 100, 400};
-const point_sound_spec hit_spec{{&a_pain1, &a_pain2, &a_pain3, &a_hit1}, pitches_near_one, gains_around_one, 100, 400};
+// The sets: the death set holds the growl set and the hit set the pain set, so a growl or pain
+// still playing silences the same sound picked again.
+const std::vector<const rt::sound_ref*> growl_set{&a_growl1, &a_growl2, &a_growl3};
+const std::vector<const rt::sound_ref*> death_set{&a_growl1, &a_growl2, &a_growl3, &a_cry1, &a_cry2, &a_cry3};
+const std::vector<const rt::sound_ref*> pain_set{&a_pain1, &a_pain2, &a_pain3};
+const std::vector<const rt::sound_ref*> hit_set{&a_pain1, &a_pain2, &a_pain3, &a_hit1};
+const std::vector<const rt::sound_ref*> spider_set{&a_spider1, &a_spider2, &a_spider3};
+
+// sounds, pitches, gains, reference - maximum distance, life, priority
 const point_sound_spec explo_spec{{&a_explo_snd}, pitches_near_one, {1}, 300, 1000};
-const point_sound_spec explodie_spec{{&a_burp}, pitches_near_one, {}, 200, 600};
+const point_sound_spec zeroborn_spec{{&a_zeroborn_snd}, pitches_near_one, gain_not_set, 200, 750};
+const point_sound_spec zombcre_spec{growl_set, pitches_near_one, gains_around_one, 100, 600};
+const point_sound_spec zombecra_spec{pain_set, pitches_near_one, gains_around_one, 100, 600, 5, 10};
+const point_sound_spec explodie_spec{{&a_burp}, pitches_near_one, gain_not_set, 200, 600};
+const point_sound_spec zombdie_spec{death_set, pitches_near_one, gains_around_one, 100, 400};
+const point_sound_spec zombtouched_spec{hit_set, pitches_near_one, gains_around_one, 100, 400};
+const point_sound_spec spidie_spec{spider_set, pitches_near_one, gains_around_one, 100, 400};
+const point_sound_spec turretpomp_spec{{&a_pompfriend_snd}, pitches_near_one, {1}, 100, 600};
+const point_sound_spec vipshot_spec{{&a_pistol}, pitches_near_one, {0.5}, 100, 600};
+const point_sound_spec turretassault_spec{{&a_assfriend_snd}, pitches_near_one, {1.2}, 100, 600};
+const point_sound_spec frienshot_spec{{&a_assfriend_snd}, pitches_wide, {1.2}, 100, 700};
+const point_sound_spec turretfire_spec{{&a_fire_snd}, pitches_near_one, {0.7}, 100, 600};
+const point_sound_spec crate_spec{{&a_caise_destroy}, pitches_near_one, {1}, 200, 600, 50};
+const point_sound_spec assaultlite_spec{{&a_assault1_snd}, pitches_near_one, {0.8}, 0, 0, 10, 1, false};
 
-template <class T>
-T pick(rt::random& r, const std::vector<T>& from) {
-    return from[static_cast<std::size_t>(r.irange(0, static_cast<long long>(from.size()) - 1))];
-}
+// sound, loops, emitter gain, reference - maximum distance, life
+constexpr double no_gain = -1;
+const emitter_sound_spec fireturret_spec{&a_fire_snd, true, no_gain, 50, 600, 30, true};
+const emitter_sound_spec m4a1_spec{&a_m4a1_snd, false, 5, 10, 400, 10};
+const emitter_sound_spec trail_spec{&a_trai_snd, false, 5, 10, 400, 10};
+const emitter_sound_spec pompe_spec{&a_pompe_snd, false, no_gain, 50, 600, 20};
+const emitter_sound_spec elec_spec{&a_elec_snd, false, no_gain, 50, 600, 20};
+const emitter_sound_spec rocket_spec{&a_rocket_snd, false, no_gain, 50, 600, 20};
+const emitter_sound_spec cutsaw_spec{&a_cutsaw_snd, false, no_gain, 50, 600, 40};
+const emitter_sound_spec sniper_spec{&a_sniper_snd, false, no_gain, 50, 600, 40};
+const emitter_sound_spec friendie_spec{&a_friend_die, false, no_gain, 100, 500, 50};
+const emitter_sound_spec herodie_spec{&a_hero_die, false, no_gain, 100, 500, 5};
+
 }  // namespace
+
+// ---------------------------------------------------------------- play-at-a-point actors
 
 void point_sound::on_create() {
     set_timer(0, spec_.life);
@@ -44,9 +92,11 @@ void point_sound::on_create() {
     }
     a.set_pitch(snd, pick(r, spec_.pitches));
     if (!spec_.gains.empty()) a.set_gain(snd, pick(r, spec_.gains));
-    a.play_at(snd, x, y, 32, spec_.ref_dist, spec_.max_dist, 1, false, spec_.priority);
+    if (spec_.positional) a.play_at(snd, x, y, 32, spec_.ref_dist, spec_.max_dist, 1, false, spec_.priority);
+    else a.play(snd, spec_.priority, false);
 }
 
+// The sound plays on to its end.
 void point_sound::on_timer(int index) {
     if (index == 0) remove();
 }
@@ -55,10 +105,59 @@ void point_sound::fields(rt::field_visitor& v) {
     if (spec_.sounds.size() > 1) v.real("sund", sund);
 }
 
-snd_zombcre::snd_zombcre() : point_sound(growl_spec) {}
-snd_zombdie::snd_zombdie() : point_sound(death_spec) {}
-snd_zombtouched::snd_zombtouched() : point_sound(hit_spec) {}
 snd_explo::snd_explo() : point_sound(explo_spec) {}
+snd_zeroborn::snd_zeroborn() : point_sound(zeroborn_spec) {}
+snd_zombcre::snd_zombcre() : point_sound(zombcre_spec) {}
+snd_zombecra::snd_zombecra() : point_sound(zombecra_spec) {}
 snd_explodie::snd_explodie() : point_sound(explodie_spec) {}
+snd_zombdie::snd_zombdie() : point_sound(zombdie_spec) {}
+snd_zombtouched::snd_zombtouched() : point_sound(zombtouched_spec) {}
+snd_spidie::snd_spidie() : point_sound(spidie_spec) {}
+snd_turretpomp::snd_turretpomp() : point_sound(turretpomp_spec) {}
+snd_vipshot::snd_vipshot() : point_sound(vipshot_spec) {}
+snd_turretassault::snd_turretassault() : point_sound(turretassault_spec) {}
+snd_frienshot::snd_frienshot() : point_sound(frienshot_spec) {}
+snd_turretfire::snd_turretfire() : point_sound(turretfire_spec) {}
+snd_crate::snd_crate() : point_sound(crate_spec) {}
+snd_assaultlite::snd_assaultlite() : point_sound(assaultlite_spec) {}
+
+// ---------------------------------------------------------------- emitter actors
+
+emitter_sound::~emitter_sound() { release(); }
+
+void emitter_sound::on_create() {
+    rt::audio& a = w().sound();
+    const int e = a.emitter_create();
+    emitter = e;
+    a.emitter_falloff(e, spec_.ref_dist, spec_.max_dist, 1);
+    a.play_on(e, spec_.sound->id(), spec_.loop, 1);
+    if (spec_.gain >= 0) a.emitter_gain(e, spec_.gain);
+    set_timer(0, spec_.life);
+    if (spec_.single && w().count(type()) > 1) remove();
+}
+
+// The emitter stands at the room's origin until this first update moves it here.
+void emitter_sound::on_step() { w().sound().emitter_position(static_cast<int>(emitter), x, y, 0); }
+
+void emitter_sound::on_timer(int index) {
+    if (index == 0) remove();
+}
+
+void emitter_sound::release() {
+    const int e = static_cast<int>(emitter);
+    if (e > 0 && w().sound().emitter_alive(e)) w().sound().emitter_free(e);
+    emitter = 0;
+}
+
+snd_fireturret::snd_fireturret() : emitter_sound(fireturret_spec) {}
+snd_m4a1::snd_m4a1() : emitter_sound(m4a1_spec) {}
+snd_trail::snd_trail() : emitter_sound(trail_spec) {}
+snd_pompe::snd_pompe() : emitter_sound(pompe_spec) {}
+snd_elec::snd_elec() : emitter_sound(elec_spec) {}
+snd_rocket::snd_rocket() : emitter_sound(rocket_spec) {}
+snd_cutsaw::snd_cutsaw() : emitter_sound(cutsaw_spec) {}
+snd_sniper::snd_sniper() : emitter_sound(sniper_spec) {}
+snd_friendie::snd_friendie() : emitter_sound(friendie_spec) {}
+snd_herodie::snd_herodie() : emitter_sound(herodie_spec) {}
 
 }  // namespace core

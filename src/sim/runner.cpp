@@ -1,5 +1,6 @@
 #include "sim/runner.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -182,6 +183,8 @@ std::vector<command> parse_script(std::istream& in, const std::string& name) {
         check_command(c, name);
         out.push_back(std::move(c));
     }
+    // Commands run by frame whatever the order of their lines; lines of one frame keep theirs.
+    std::stable_sort(out.begin(), out.end(), [](const command& a, const command& b) { return a.frame < b.frame; });
     return out;
 }
 

@@ -1,12 +1,20 @@
 #include "units/drawing.hpp"
 
 #include "runtime/assets.hpp"
+#include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
 
 namespace units {
 
 namespace {
 const rt::sprite_ref s_glow{"sprite187"};
+}
+
+void start_animation(rt::actor& a, const char* name) {
+    rt::skeleton_state* s = a.skeleton();
+    if (!s) return;
+    if (s->animation() == name) s->set_time(0);
+    else s->set_animation(name);
 }
 
 bool in_view(const rt::actor& a, double margin) {

@@ -8,6 +8,9 @@
 
 namespace units {
 
+// Starts the figure's animation from its beginning, also when it is the one already playing.
+void start_animation(rt::actor& a, const char* name);
+
 // The actor's box overlaps the main view, widened by `margin` on every side.
 bool in_view(const rt::actor& a, double margin = 0);
 

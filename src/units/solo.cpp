@@ -7,6 +7,7 @@
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
+#include "units/drawing.hpp"
 #include "units/legs.hpp"
 #include "units/obstacles.hpp"
 
@@ -30,6 +31,7 @@ const rt::type_ref t_next_wave_in{"next_wave_in"};
 const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_o_noway{"o_noway"};
 const rt::type_ref t_unit_wall{"unit_wall"};
+const rt::type_ref t_o_zonebomb{"o_zonebomb"};
 
 const rt::skeleton_ref skel_solo{"skel_solo"};
 const rt::sound_ref click_snd{"click_snd"};
@@ -131,11 +133,6 @@ void solo::on_create() {
     w().create(t_o_skip_wave, 640, 320);
 }
 
-void solo::on_destroy() {
-    w().for_each(t_o_stick_L, [](rt::actor& s) { s.remove(); });
-    w().for_each(t_o_stick_R, [](rt::actor& s) { s.remove(); });
-}
-
 // Wholly outside the room: player 1 is lost as in a death, and the wave cycle with it.
 void solo::on_outside_room() {
     w().for_each(t_next_wave_in, [](rt::actor& a) { a.remove(); });
@@ -165,8 +162,7 @@ void solo::on_step() {
     read_inputs(pad);
     if (rt::approx(control, 1)) keyboard_scheme();
     else if (rt::approx(control, 2)) gamepad_scheme(pad);
-    // The grenade throw, firing and weapon switching follow the moves, before the clamp.
-    clamp_ammunition();
+    weapons_step();
     walked_by_update_ = is_set(walk);
 }
 
@@ -226,9 +222,8 @@ void solo::gamepad_scheme(int pad) {
     shoot = flag(in.pad_button_value(pad, rt::pad_button::rt) > 0);
     if (rt::approx(run, 0) && in.pad_button_value(pad, rt::pad_button::lt) > 0 && skeleton() &&
         skeleton()->animation() != "kick") {
-        set_timer(melee_timer, 5);
-        attack = 1;
-        set_animation("kick");
+        armed a = arms();
+        start_kick(a);
     }
 
     const bool x_pressed = in.pad_pressed(pad, rt::pad_button::x);
@@ -275,20 +270,37 @@ void solo::pause_when(bool pressed) {
     if (pressed && !w().exists(t_o_pause) && rt::approx(shoot, 0)) w().create(t_o_pause, x, y);
 }
 
-void solo::clamp_ammunition() {
-    for (std::size_t i = 1; i < kit.wapb.size(); ++i) kit.wapb[i] = std::max(0.0, kit.wapb[i]);
+// ---------------------------------------------------------------- weapons
+
+armed solo::arms() {
+    return armed{*this, 1, wap, shoot, attack, run, gre, gretype, drawfire, varnext, varprev, kit};
+}
+
+// In both schemes: the grenade at the pointer, then a shot, then the weapon change (its last step
+// clamps the ammunition).
+void solo::weapons_step() {
+    armed a = arms();
+    throw_grenade_at_pointer(a, direx, is_set(l2_trig), is_set(walk), w().mouse_room_x(), w().mouse_room_y());
+    fire(a);
+    switch_weapons(a, is_set(next), is_set(prev));
+}
+
+// The death test and contact damage, then the firing rumble and the gun in hand.
+void solo::on_end_step() {
+    if (!survive_end_of_frame()) return;
+    armed a = arms();
+    rumble_while_flashing(a, control);
+    hold_weapon_in_hand(a);
 }
 
 // ---------------------------------------------------------------- collisions, figure, footsteps
 
 void solo::on_collision(rt::type_id with, rt::actor& other) {
     if (with == t_unit_wall) smooth_collision(*this, other);
+    else if (with == t_o_zonebomb) hit_by_blast(other);
 }
 
-void solo::set_animation(const char* name) {
-    if (skeleton()->animation() == name) skeleton()->set_time(0);
-    else skeleton()->set_animation(name);
-}
+void solo::set_animation(const char* name) { start_animation(*this, name); }
 
 // The body shows only standing, running, the kick and the throw pose; the legs show the walk.
 void solo::on_animation_update() {
@@ -312,14 +324,24 @@ void solo::on_animation_end() {
 }
 
 void solo::on_draw(rt::canvas& c) {
+    armed a = arms();
+    draw_under_figure(a, c);
     draw_self(c);
     // The figure freezes with the pause.
     image_speed = w().exists(t_o_pause) ? 0 : 1;
+    draw_over_figure(a, c);
 }
 
 void solo::on_timer(int index) {
+    if (index == infection_timer) infection_tick();
     const bool walking = is_set(walk) || walked_by_update_;
-    if (index == walk_step_timer) {
+    if (index == flash_timer) {
+        armed a = arms();
+        end_flash(a);
+    } else if (index == melee_timer) {
+        armed a = arms();
+        launch_probe(a);
+    } else if (index == walk_step_timer) {
         set_timer(walk_step_timer, 15);
         if (walking && rt::approx(run, 0)) footstep();
     } else if (index == run_step_timer) {

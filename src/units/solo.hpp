@@ -12,6 +12,8 @@
 //   motion       the left touch stick's built-in motion, then the wall slide on `unit_wall`
 //   end of frame the death test and contact damage, then the firing rumble and the gun in hand
 //   drawing      the figure (between the muzzle glow and the muzzle flash)
+//   overlay      its part of the HUD, in the main and end passes
+// Its damage, death and HUD are in solo_life.cpp.
 // Player 2 (`solo2`) is told by its differences.
 #pragma once
 
@@ -19,15 +21,17 @@
 
 #include "core/game_logic.hpp"
 #include "runtime/actor.hpp"
+#include "units/weapons.hpp"
 
 namespace units {
 
 class solo : public rt::actor {
 public:
-    static constexpr int fire_timer = 0, infection_timer = 4, flash_timer = 7, melee_timer = 8;
-    static constexpr int walk_step_timer = 10, run_step_timer = 11;
+    static constexpr int fire_timer = units::fire_timer, flash_timer = units::flash_timer,
+                         melee_timer = units::melee_timer;
+    static constexpr int infection_timer = 4, walk_step_timer = 10, run_step_timer = 11;
     // The figure's art faces this far from rotation 0.
-    static constexpr double art_facing = 120;
+    static constexpr double art_facing = units::art_facing;
 
     double control = 1;   // 1 keyboard, mouse or touch; 2 gamepad
     double walk = 0;      // 1 while moving
@@ -56,14 +60,25 @@ public:
     void on_timer(int index) override;
     void on_step() override;
     void on_collision(rt::type_id with, rt::actor& other) override;
+    void on_end_step() override;
     void on_outside_room() override;
     void on_animation_update() override;
     void on_animation_end() override;
     void on_room_end() override;
     void on_draw(rt::canvas& c) override;
+    void on_overlay(rt::canvas& c) override;
+    void on_overlay_end(rt::canvas& c) override;
     void fields(rt::field_visitor& v) override;
 
+    // What the weapons see of player 1.
+    armed arms();
+
 private:
+    // Hurt and fallen (solo_life.cpp). False once the death test has removed player 1.
+    bool survive_end_of_frame();
+    void hit_by_blast(rt::actor& zone);
+    void infection_tick();
+
     bool held_by_screen() const;
     void read_inputs(int pad);
     void keyboard_scheme();
@@ -74,7 +89,8 @@ private:
     void select_throwable(double delta);
     void run_when(bool held);
     void pause_when(bool pressed);
-    void clamp_ammunition();
+    // The grenade throw, firing and weapon switching, after the moves.
+    void weapons_step();
     void footstep();
     void set_animation(const char* name);
 

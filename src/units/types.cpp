@@ -2,8 +2,10 @@
 #include "units/legs.hpp"
 #include "units/melee_probes.hpp"
 #include "units/obstacles.hpp"
+#include "units/pickups.hpp"
 #include "units/projectiles.hpp"
 #include "units/solo.hpp"
+#include "units/thrown_guns.hpp"
 
 namespace units {
 
@@ -12,7 +14,7 @@ void register_types(rt::registry& r) {
     r.group("unit_par");
     r.group("o_players", {"unit_par"});
 
-    r.add<solo>("solo", {"o_players"}).collides({"unit_wall"});
+    r.add<solo>("solo", {"o_players"}).collides({"unit_wall", "o_zonebomb"});
     r.add<solo2>("solo2", {"o_players"});
     r.add<stop_snd_endwave>("stop_snd_endwave");
     r.add<leg_solo>("leg_solo");
@@ -23,10 +25,27 @@ void register_types(rt::registry& r) {
     r.add<throw_wall>("throw_wall").static_obstacle();
     r.add<o_noway>("o_noway").static_obstacle();
 
-    r.add<bulletplay_niv1>("bulletplay_niv1");
+    // The players' projectiles: every one ends on a bullet_wall but the grenades and mines; the
+    // mines stop on a throw_wall.
+    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "turelec", "barriere"});
+    r.add<bulletplay_niv2>("bulletplay_niv2").collides({"o_monster", "bullet_wall"});
+    r.add<bulletplay_niv3>("bulletplay_niv3").collides({"o_monster", "bullet_wall"});
+    r.add<bulletplay_niv4>("bulletplay_niv4").collides({"bullet_wall"});
+    r.add<o_bullet>("o_bullet").collides({"bullet_wall"});
+    r.add<grenade_bullet>("grenade_bullet");
+    r.add<grenade_bullet2>("grenade_bullet2");
+    r.add<o_mine1>("o_mine1").collides({"throw_wall"});
+    r.add<o_mine2>("o_mine2").collides({"throw_wall"});
     r.add<o_fire>("o_fire");
+
+    // Melee probes, thrown-away guns and the ammunition pick-ups.
     r.add<o_cross>("o_cross");
     r.add<o_cross2>("o_cross2");
+    r.add<o_crossolo>("o_crossolo");
+    r.add<o_gunzj1>("o_gunzj1").collides({"throw_wall"});
+    r.add<o_gunzj2>("o_gunzj2").collides({"throw_wall"});
+    r.add<super_assault>("super_assault");
+    r.add<super_shotgun>("super_shotgun");
 }
 
 }  // namespace units

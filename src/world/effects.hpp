@@ -5,6 +5,7 @@
 #include "runtime/actor.hpp"
 #include "runtime/registry.hpp"
 #include "units/drawing.hpp"
+#include "units/spray.hpp"
 
 namespace world_types {
 
@@ -24,13 +25,9 @@ constexpr double burst_particles = -50;
 
 using units::in_view;
 
-// A hit throws its droplets backward from the creator's direction, a death or a contact wound
-// in every direction.
-enum class spray_form { hit, death };
-
-// Gives a new droplet or spark the spray settings: white, a speed below `max_speed`, a direction
-// by the form, an opacity of 0.5 to 1, a random rotation and frame, its animation stopped.
-void give_spray(rt::actor& a, double creator_direction, spray_form form, double max_speed = 8);
+// The spray settings, shared with the bullets' impact sparks.
+using units::give_spray;
+using units::spray_form;
 
 // n actors of the droplet type at the creator's position, with the spray settings; the hit form
 // takes the creator's motion direction.

@@ -4,6 +4,7 @@
 #include "world/debris.hpp"
 #include "world/decal_surface.hpp"
 #include "world/enemy_kinds.hpp"
+#include "world/generator.hpp"
 #include "world/obstacles.hpp"
 #include "world/playerdead.hpp"
 #include "world/red_barrel.hpp"
@@ -92,6 +93,8 @@ void register_types(rt::registry& r) {
 
     // Props.
     r.add<red_barrel>("red_barrel");
+    r.add<turelec>("turelec").collides({"bulletplay_niv1", "o_zonebomb"});
+    r.add<barriere>("barriere");
 }
 
 }  // namespace world_types

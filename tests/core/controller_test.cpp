@@ -121,7 +121,11 @@ TEST(controller, a_countdown_runs_out_into_one_spawner_per_wave_and_then_the_nex
     EXPECT_EQ(r.count("start_wave"), 1);
     // Each spawner lives 10 + 3 ticks of 30 frames; once the last enemy is gone too, the test
     // fires again.
-    r.frames(13 * 30);
+    // Player 1 is kept alive: its death would end the wave another way.
+    for (int i = 0; i < 13 * 30; ++i) {
+        rt::set_field(*r.first("solo"), "life", 100);
+        r.frames(1);
+    }
     EXPECT_EQ(r.count("zomb_gen"), 0);
     EXPECT_EQ(r.count("next_wave_in"), 0) << "the spawners' enemies still live";
     r.w().for_each(rt::registry::global().find("o_monster"), [](rt::actor& a) { a.remove(); });

@@ -37,9 +37,13 @@ void lift(level_room& r, int point) {
     else r.in().touch_event(point, false, r.in().touch_x(point), r.in().touch_y(point));
 }
 
-// A level whose camera has settled, so the view holds still while player 1 stands.
+// A level whose camera has settled, so the view holds still while player 1 stands. Player 1 holds
+// its fire (as during a kick): a shot would shake the view under the finger.
 struct settled : level_room {
-    settled() : level_room({{"solo", 750, 750}}) { frames(101); }
+    settled() : level_room({{"solo", 750, 750}}) {
+        frames(101);
+        p1()->attack = 1;
+    }
 };
 
 }  // namespace

@@ -90,6 +90,21 @@ TEST_F(sim_fixture, script_drives_input_and_dumps_each_request_and_the_end) {
     EXPECT_NE(d[1]["actors"][0]["id"], d[1]["actors"][1]["id"]);
 }
 
+TEST_F(sim_fixture, script_lines_out_of_frame_order_still_run_in_their_frames) {
+    std::string script = write("s.sim",
+                               "9 dump\n"
+                               "4 key up a\n"
+                               "3 key down a\n"
+                               "3 dump\n");
+    std::string out = (dir.path / "out.jsonl").string();
+    ASSERT_EQ(run({"--frames", "9", "--script", script, "--dump", out, "--save-dir", (dir.path / "save").string()}), 0);
+    auto d = dumps(out);
+    ASSERT_EQ(d.size(), 3u) << "frames 3 and 9 asked for, and the one after the last frame";
+    EXPECT_EQ(d[0]["frame"], 3);
+    EXPECT_EQ(d[0]["actors"][0]["fields"]["presses"], 1);
+    EXPECT_EQ(d[1]["frame"], 9);
+}
+
 TEST_F(sim_fixture, the_same_seed_gives_the_same_run) {
     std::string a = (dir.path / "a.jsonl").string(), b = (dir.path / "b.jsonl").string(),
                 c = (dir.path / "c.jsonl").string();
