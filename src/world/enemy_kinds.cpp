@@ -11,7 +11,7 @@ const rt::type_ref t_o_dogdie{"o_dogdie"};
 const rt::type_ref t_snd_zombdie{"snd_zombdie"};
 const rt::type_ref t_burp_zone{"burp_zone"};
 const rt::type_ref t_spyder{"spyder"};
-const soft_type t_snd_zeroborn{"snd_zeroborn"};
+const rt::type_ref t_snd_zeroborn{"snd_zeroborn"};
 
 // Life on hard and normal grows by `wave` / wave_divisor; the chase step, the step while knocked
 // back, and timer 5 after a bullet and after a kick.
@@ -116,7 +116,7 @@ void exploser::fields(rt::field_visitor& v) {
 zero::zero() : zombie_kind(zero_traits) {}
 
 void zero::born() {
-    create_if_known(w(), t_snd_zeroborn, x, y);
+    create(t_snd_zeroborn, x, y);
     zombie_kind::born();
 }
 

@@ -20,7 +20,7 @@ const rt::type_ref t_snd_zombcre{"snd_zombcre"};
 const rt::type_ref t_zomb_gen{"zomb_gen"};
 const rt::type_ref t_berk_zone{"berk_zone"};
 const rt::type_ref t_unit_wall{"unit_wall"};
-const soft_type t_snd_spidie{"snd_spidie"};
+const rt::type_ref t_snd_spidie{"snd_spidie"};
 const rt::sprite_ref s_spyder{"spr_spyder"};
 
 constexpr int splat_cap = 10;  // shared with the growls
@@ -74,7 +74,7 @@ void spider1::hit_by_probe(rt::actor& probe, int) {
     animate(numbers().hit);
     knock_back(numbers().probe_knock);
     shake_camera(w(), 15);
-    create_if_known(w(), t_snd_spidie, x, y);
+    create(t_snd_spidie, x, y);
 }
 
 // The blast is spent on it: enemies beyond it are not reached.
@@ -88,7 +88,7 @@ void spider1::die() {
         if (core::game_logic* g = core::controller(w())) g->spyderk += 1;
     }
     create(t_spidie, x, y);
-    create_if_known(w(), t_snd_spidie, x, y);
+    create(t_snd_spidie, x, y);
     pay_kill();
     release_small_spiders(*this, small_spiders_in_a_big_one);
 }
