@@ -139,11 +139,15 @@ void enemy::on_collision(rt::type_id with, rt::actor& other) {
     }
 }
 
-void enemy::hit_by_bullet(rt::actor& bullet) {
+void enemy::take_bullet(rt::actor& bullet, rt::type_id burst) {
     double bx = bullet.x, by = bullet.y;
     bullet.remove();  // it harms nothing else
     life -= 1;
-    create(t_bloodbeam, bx, by);
+    create(burst, bx, by);
+}
+
+void enemy::hit_by_bullet(rt::actor& bullet) {
+    take_bullet(bullet, t_bloodbeam);
     animate(numbers().hit);
     knock_back(numbers().bullet_knock);
 }

@@ -98,6 +98,8 @@ protected:
     bool animation_is(const char* name) const;
     void pay_kill();
     void bleed(rt::type_id droplet, int n);  // a hit spray along the motion direction
+    // A bullet spent on this enemy: it is gone, it took 1 life and left a burst where it struck.
+    void take_bullet(rt::actor& bullet, rt::type_id burst);
     // The electric chain: a new zone and three sparks here, then death.
     void pass_the_charge();
     void draw_shadow(rt::canvas& c);

@@ -48,11 +48,8 @@ void infected_companion::on_timer(int index) {
 }
 
 void infected_companion::hit_by_bullet(rt::actor& bullet) {
-    double bx = bullet.x, by = bullet.y;
-    bullet.remove();
-    life -= 1;
+    take_bullet(bullet, t_bloodbeam);
     if (high_detail(w())) bleed(t_blood, 3);
-    create(t_bloodbeam, bx, by);
 }
 
 // A kick bloodies it and, from player 1, pushes it back, but takes no life.

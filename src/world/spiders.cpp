@@ -58,10 +58,7 @@ void spider1::born() {
 }
 
 void spider1::hit_by_bullet(rt::actor& bullet) {
-    double bx = bullet.x, by = bullet.y;
-    bullet.remove();
-    life -= 1;
-    create(t_bloodbeamgre, bx, by);
+    take_bullet(bullet, t_bloodbeamgre);
     bleed(t_bloodgre, 1);
     animate(numbers().hit);
     knock_back(numbers().bullet_knock);
@@ -110,10 +107,7 @@ void spider_old::born() {
 rt::type_id spider_old::chase_obstacle() const { return t_unit_wall; }
 
 void spider_old::hit_by_bullet(rt::actor& bullet) {
-    double bx = bullet.x, by = bullet.y;
-    bullet.remove();
-    life -= 1;
-    create(t_bloodbeamgre, bx, by);
+    take_bullet(bullet, t_bloodbeamgre);
     bleed(t_bloodgre, 3);
 }
 
