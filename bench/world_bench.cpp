@@ -3,8 +3,14 @@
 // detail. Fallen walkers are replaced at the edges, so the cap holds every frame. In the second
 // case player 1 itself stands unarmed among the walls as one of the two, with the text table its
 // screens read: wounded by the crowd and the blasts, bleeding, shaking and drawing its HUD, its
-// life topped up as a market would. `wounded` is the share of frames in which it was hurt.
+// life topped up as a market would. `wounded` is the share of frames in which it was hurt. The
+// third case fills the cap with every kind the waves and deaths bring, in the shares of a late
+// wave: heavies, exploding zombies that prime and burst, tough zombies and big spiders that let
+// small spiders loose, and infected companions.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <iterator>
 
 #include "core/game_logic.hpp"
 #include "runtime/assets.hpp"
@@ -26,21 +32,27 @@ struct b_friend : rt::actor {
     }
 };
 
-// Fires at the walkers, keeps their number at the cap and sets off a blast now and then.
+// The kinds that refill the cap in the mixed case, a late wave's shares by repetition.
+const char* const mixed_kinds[] = {"zomb",   "zomb",   "zomb",   "zombcut", "runner",   "zomdog",     "coloss",
+                                   "coloss", "exploser", "zero", "zero",    "spider1",  "playerdead2"};
+bool mixed = false;
+
+// Fires at the enemies, keeps their number at the cap and sets off a blast now and then.
 struct b_director : rt::actor {
     int frame = 0;
     void on_step() override {
         ++frame;
         rt::world& wd = w();
         rt::random& r = wd.rng();
-        rt::type_id zomb = id_of("zomb");
+        rt::type_id zomb = id_of(mixed ? "o_monster" : "zomb");
         units::solo* p1 = wd.one<units::solo>();
         if (p1) p1->kit.life = 100;
         while (wd.count(zomb) < 40) {
             double edge = r.below(4 * 1400);
             double px = edge < 2800 ? 50 + std::fmod(edge, 1400) : (edge < 4200 ? 50 : 1450);
             double py = edge < 1400 ? 50 : (edge < 2800 ? 1450 : 50 + std::fmod(edge, 1400));
-            wd.create(zomb, px, py);
+            const char* kind = mixed ? mixed_kinds[r.irange(0, std::size(mixed_kinds) - 1)] : "zomb";
+            wd.create(id_of(kind), px, py);
         }
         wd.for_each(id_of("unit_par"), [&](rt::actor& f) {
             // Player 1 stands unarmed and the stand-in fires for both, so the crowd reaches it.
@@ -83,7 +95,8 @@ void bm_fight_at_the_cap(benchmark::State& state) {
     support::add_test_assets();
     support::register_type<b_friend>("b_friend", {"unit_par"});
     support::register_type<b_director>("b_director");
-    const bool with_player_1 = state.range(0) == 1;
+    const bool with_player_1 = state.range(0) >= 1;
+    mixed = state.range(0) == 2;
     rt::room_data room = support::room(with_player_1 ? "b_fight_p1" : "b_fight", 1500, 1500, layout(with_player_1));
     room.view.follow = "b_friend";
     support::sandbox s({room});
@@ -100,9 +113,10 @@ void bm_fight_at_the_cap(benchmark::State& state) {
     double n = static_cast<double>(state.iterations());
     state.counters["actors"] = static_cast<double>(actors) / n;
     state.counters["particles"] = static_cast<double>(particles) / n;
-    state.counters["enemies"] = s.w().count(id_of("zomb"));
+    state.counters["enemies"] = s.w().count(id_of("o_monster"));
     if (with_player_1) state.counters["wounded"] = static_cast<double>(wounded) / n;
 }
-BENCHMARK(bm_fight_at_the_cap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// 0: two stand-ins among walkers; 1: player 1 among walkers; 2: player 1 among every kind.
+BENCHMARK(bm_fight_at_the_cap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

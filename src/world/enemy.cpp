@@ -37,8 +37,10 @@ const rt::type_ref t_bonus_coin{"bonus_coin"};
 
 // ---------------------------------------------------------------- creation and the frame
 
+void enemy::dress() { set_skeleton(rt::skeleton_id(skeleton_name())); }
+
 void enemy::on_create() {
-    set_skeleton(rt::skeleton_id(skeleton_name()));
+    dress();
     const enemy_numbers& n = numbers();
     dir = 0;
     animate(n.rest);
@@ -137,11 +139,15 @@ void enemy::on_collision(rt::type_id with, rt::actor& other) {
     }
 }
 
-void enemy::hit_by_bullet(rt::actor& bullet) {
+void enemy::take_bullet(rt::actor& bullet, rt::type_id burst) {
     double bx = bullet.x, by = bullet.y;
     bullet.remove();  // it harms nothing else
     life -= 1;
-    create(t_bloodbeam, bx, by);
+    create(burst, bx, by);
+}
+
+void enemy::hit_by_bullet(rt::actor& bullet) {
+    take_bullet(bullet, t_bloodbeam);
     animate(numbers().hit);
     knock_back(numbers().bullet_knock);
 }
@@ -215,9 +221,11 @@ void enemy::pay_kill() {
 void enemy::on_draw(rt::canvas& c) {
     // The figure freezes while the game is paused.
     image_speed = paused(w()) ? 0 : 1;
-    if (!in_view(*this, numbers().view_margin)) return;
-    draw_self(c);
+    if (!numbers().drawn_anywhere && !in_view(*this, numbers().view_margin)) return;
+    draw_figure(c);
 }
+
+void enemy::draw_figure(rt::canvas& c) { draw_self(c); }
 
 void enemy::draw_shadow(rt::canvas& c) {
     rt::skeleton_state* s = skeleton();

@@ -4,6 +4,7 @@
 // with its own numbers; another kind gives its numbers and overrides only what it does otherwise.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "runtime/actor.hpp"
@@ -24,6 +25,7 @@ struct enemy_numbers {
     const char* attack = "kick";
     const char* hit = "touch";
     double view_margin = 0;                // the box widened by this against the view
+    bool drawn_anywhere = false;           // drawn without a view test at all
 };
 
 // What a kill pays into the controller. Experience is paid only outside the story mode; the
@@ -62,6 +64,8 @@ protected:
     virtual const kill_pay& pay() const = 0;
     virtual const char* skeleton_name() const = 0;
 
+    // Puts on the kind's figure: its skeleton, by default.
+    virtual void dress();
     // Creation after the shared fields are set: the growl and the like.
     virtual void born() {}
     // The frame update's kind-specific tail, after the chase and the removal test.
@@ -82,6 +86,8 @@ protected:
     // The removal handler: the death sound and visual, then the pay.
     virtual void die();
     virtual void death_visuals();
+    // The figure itself, once the view test has passed.
+    virtual void draw_figure(rt::canvas& c);
 
     // Pieces for the kinds.
     void pick_target();
@@ -92,17 +98,22 @@ protected:
     bool animation_is(const char* name) const;
     void pay_kill();
     void bleed(rt::type_id droplet, int n);  // a hit spray along the motion direction
+    // A bullet spent on this enemy: it is gone, it took 1 life and left a burst where it struck.
+    void take_bullet(rt::actor& bullet, rt::type_id burst);
     // The electric chain: a new zone and three sparks here, then death.
     void pass_the_charge();
     void draw_shadow(rt::canvas& c);
 };
 
 // Registers an enemy kind in the group `o_monster` with the walker's reactions: bullets, melee
-// probes, the three zones and the push-out from walls (the group adds flames and relocations).
+// probes, the three zones and the push-out from walls (the group adds flames and relocations). A
+// kind that ignores some of them names its own list.
 template <class T>
-rt::type_builder add_enemy(rt::registry& r, const std::string& name) {
-    return r.add<T>(name, {"o_monster"})
-        .collides({"bulletplay_niv1", "o_cross", "o_cross2", "explo_zone", "gaz_zone", "electro_zone", "wall"});
+rt::type_builder add_enemy(rt::registry& r, const std::string& name,
+                           std::initializer_list<const char*> reactions = {"bulletplay_niv1", "o_cross", "o_cross2",
+                                                                           "explo_zone", "gaz_zone", "electro_zone",
+                                                                           "wall"}) {
+    return r.add<T>(name, {"o_monster"}).collides(reactions);
 }
 
 }  // namespace world_types

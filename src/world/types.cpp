@@ -6,10 +6,11 @@
 #include "world/enemy_kinds.hpp"
 #include "world/generator.hpp"
 #include "world/obstacles.hpp"
+#include "world/playerdead.hpp"
 #include "world/red_barrel.hpp"
 #include "world/shockwaves.hpp"
 #include "world/sparks.hpp"
-#include "world/spider_old.hpp"
+#include "world/spiders.hpp"
 #include "world/switched_off.hpp"
 #include "world/zomb.hpp"
 #include "world/zones.hpp"
@@ -26,10 +27,14 @@ void register_types(rt::registry& r) {
     add_enemy<zomdog>(r, "zomdog");
     add_enemy<coloss>(r, "coloss");
     add_enemy<exploser>(r, "exploser");
-    add_enemy<zero>(r, "zero");
     add_enemy<spider1>(r, "spider1");
-
-    r.add<spider_old>("spider_old");
+    // Gas does nothing to the tough zombie, the small spider and the infected companions; player
+    // 2's kick nothing to the companions and the giant spider, which no wall pushes either.
+    add_enemy<zero>(r, "zero", {"bulletplay_niv1", "o_cross", "o_cross2", "explo_zone", "electro_zone", "wall"});
+    add_enemy<spyder>(r, "spyder", {"bulletplay_niv1", "o_cross", "o_cross2", "explo_zone", "electro_zone", "wall"});
+    add_enemy<playerdead2>(r, "playerdead2", {"bulletplay_niv1", "o_cross", "explo_zone", "electro_zone", "wall"});
+    add_enemy<playerdead1>(r, "playerdead1", {"bulletplay_niv1", "o_cross", "explo_zone", "electro_zone", "wall"});
+    add_enemy<spider_old>(r, "spider_old", {"bulletplay_niv1", "o_cross", "explo_zone", "gaz_zone", "electro_zone"});
 
     // Blocks and regions that others react to.
     r.add<wall>("wall").static_obstacle();

@@ -1,7 +1,8 @@
 // A whole survival mission of the forest through game_sim: the countdowns run out by themselves,
 // the script keeps player 1 alive and now and then clears the field as the players would, and
 // the dumps show waves 1 to 10 fought with their countdowns, their spawners, the kinds each wave
-// may send and the cap of 40, until the countdown of wave 11 hands over to the mission's end.
+// may send (and the small spiders its tough zombies and big spiders leave) and the cap of 40,
+// until the countdown of wave 11 hands over to the mission's end.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,18 +17,20 @@
 
 namespace {
 
-// The kinds a wave may send (wave spawners only; no kind here leaves others behind it yet).
+// The kinds a wave may send, and from wave 8 the small spiders that tough zombies leave.
 std::set<std::string> kinds_of_wave(int wave) {
     std::set<std::string> k{"zomb", "runner", "coloss"};
     if (wave >= 2) k.insert("zombcut");
     if (wave >= 6) k.insert("zomdog");
     if (wave >= 4) k.insert("exploser");
     if (wave >= 8) k.insert("zero");
+    if (wave >= 8) k.insert("spyder");
     if (wave >= 10) k.insert("spider1");
     return k;
 }
 
-const std::set<std::string> enemy_kinds{"zomb", "zombcut", "runner", "zomdog", "coloss", "exploser", "zero", "spider1"};
+const std::set<std::string> enemy_kinds{"zomb",     "zombcut", "runner",  "zomdog", "coloss",
+                                        "exploser", "zero",    "spider1", "spyder"};
 
 struct wave_seen {
     long long countdown_from = -1, countdown_to = -1;  // first and last frame a countdown stood
@@ -41,9 +44,10 @@ struct wave_seen {
 TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     support::add_test_assets();
     support::temp_dir dir;
-    const long long frames = 19500;
-    // Late in the mission the field is cleared less often, so the last waves fill it to the cap.
-    const long long late = 11000;
+    const long long frames = 23500;
+    // From the middle of the mission the field is cleared less often, so the later waves fill it
+    // to the cap.
+    const long long late = 6000;
     std::ostringstream s;
     for (long long f = 2; f <= frames; ++f) {
         s << f << " set solo.life 100\n";
@@ -62,12 +66,15 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     std::map<int, wave_seen> waves;
     long long mission_timer_at = -1, mission_screen_at = -1;
     int last_spawners = 0, non_extra_over_cap = 0;
+    double first_spyderk = -1, last_spyderk = -1;
     std::ifstream in(out);
     for (std::string line; std::getline(in, line);) {
         nlohmann::json d = nlohmann::json::parse(line);
         if (d["room"] != "area_forest") continue;
         const long long frame = d["frame"];
         const int wave = static_cast<int>(d["game_logic"]["wave"].get<double>());
+        last_spyderk = d["game_logic"]["spyderk"].get<double>();
+        if (first_spyderk < 0) first_spyderk = last_spyderk;
         std::map<std::string, int> n;
         for (const auto& a : d["actors"]) ++n[a["type"].get<std::string>()];
         wave_seen& w = waves[wave];
@@ -85,8 +92,9 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
                 enemies += n[k];
             }
         w.most_enemies = std::max(w.most_enemies, enemies);
-        // Only the big spider or tough zombie after each heavy line's turn may pass the cap.
-        if (enemies - n["spider1"] - n["zero"] > 40) ++non_extra_over_cap;
+        // Only the big spider or tough zombie after each heavy line's turn may pass the cap, and
+        // the small spiders that come out of them when they fall.
+        if (enemies - n["spider1"] - n["zero"] - n["spyder"] > 40) ++non_extra_over_cap;
         if (n["mission_in100"] && mission_timer_at < 0) mission_timer_at = frame;
         if (n["o_mission_complied"] && mission_screen_at < 0) mission_screen_at = frame;
     }
@@ -104,6 +112,21 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     }
     EXPECT_TRUE(waves[2].kinds.count("zombcut"));
     EXPECT_TRUE(waves[10].kinds.count("spider1") || waves[10].kinds.count("zero"));
+    // The heavy line first spawns late in a spawner's life, which only a full field stretches
+    // that far: the heavies and exploding zombies of the middle waves come once it fills.
+    bool heavies = false, explosers = false, tough = false, small_spiders = false;
+    for (int wave = 4; wave <= 7; ++wave) {
+        heavies = heavies || waves[wave].kinds.count("coloss");
+        explosers = explosers || waves[wave].kinds.count("exploser");
+    }
+    for (int wave = 8; wave <= 10; ++wave) {
+        tough = tough || waves[wave].kinds.count("zero");
+        small_spiders = small_spiders || waves[wave].kinds.count("spyder");
+    }
+    EXPECT_TRUE(heavies && explosers);
+    EXPECT_TRUE(waves[6].kinds.count("zomdog") || waves[7].kinds.count("zomdog"));
+    EXPECT_TRUE(tough && small_spiders) << "tough zombies from wave 8 leave small spiders when cleared";
+    EXPECT_GT(last_spyderk, first_spyderk) << "the big spiders of wave 10 fell and were counted";
     EXPECT_GE(waves[10].most_enemies, 40) << "wave 10, fought slowly, fills the field to the cap";
     EXPECT_EQ(non_extra_over_cap, 0);
     ASSERT_GE(mission_timer_at, 0) << "the countdown that raises the wave to 11 ends the mission";

@@ -38,6 +38,13 @@ rt::actor& room::logic() { return *w().first(type("game_logic")); }
 double room::get(const char* f) { return field(logic(), f); }
 void room::set(const char* f, double v) { set_field(logic(), f, v); }
 
+rt::actor* strike(room& a, const char* type, double x, double y) {
+    rt::actor* s = a.make(type, x, y);
+    s->speed = 0;
+    if (std::string(type) != "bulletplay_niv1") s->set_timer(0, 2);
+    return s;
+}
+
 double field(rt::actor& a, const char* name) {
     double v = 0;
     EXPECT_TRUE(rt::get_field(a, name, v)) << a.type_name() << " has no field " << name;

@@ -40,6 +40,11 @@ struct room {
     support::sandbox s;
 };
 
+// A standing shot or kick at (x, y). Players make their probes inside a frame, so a probe lives
+// through that frame's collisions; made between frames it needs one more frame on its 1-frame
+// timer.
+rt::actor* strike(room& a, const char* type, double x, double y);
+
 // A real field of an actor by name (fails the test when missing).
 double field(rt::actor& a, const char* name);
 void set_field(rt::actor& a, const char* name, double v);

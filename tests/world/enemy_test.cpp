@@ -10,17 +10,9 @@
 namespace {
 
 using arena::field;
+using arena::strike;
 
 std::string animation(rt::actor& a) { return a.skeleton()->animation(); }
-
-// A standing shot or kick. Players make their probes inside a frame, so a probe lives through
-// that frame's collisions; made between frames it needs one more frame on its 1-frame timer.
-rt::actor* strike(arena::room& a, const char* type, double x, double y) {
-    rt::actor* s = a.make(type, x, y);
-    s->speed = 0;
-    if (std::string(type) != "bulletplay_niv1") s->set_timer(0, 2);
-    return s;
-}
 
 // A test puts the friend far away to the right unless it says otherwise.
 struct walker : ::testing::Test {

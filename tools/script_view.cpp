@@ -1,0 +1,58 @@
+// script_view: the game in its window, with a game_sim script acting at its frames, to look at a
+// moment of play that takes long to reach by hand (a late wave, a full field) and take a
+// screenshot of it. The keyboard and mouse work as in the game.
+//
+//   script_view SCRIPT [SECONDS]
+//
+// The game starts in its first room as `game` does, with a fresh save folder; each command acts
+// before the frame it names; after SECONDS (if given) the program ends.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "art_bridge.hpp"
+#include "game_setup.hpp"
+#include "platform/sdl/app.hpp"
+#include "runtime/assets.hpp"
+#include "sim/runner.hpp"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: script_view SCRIPT [SECONDS]\n";
+        return 2;
+    }
+    try {
+        std::ifstream in(argv[1]);
+        if (!in) throw sim::usage_error(std::string("cannot read the script ") + argv[1]);
+        const std::vector<sim::command> script = sim::parse_script(in, argv[1]);
+        const double seconds = argc > 2 ? std::stod(argv[2]) : 0;
+
+        const rt::room_order& rooms = game::setup();
+        platform::sdl_app app(rt::assets::global(), game::art_pictures, game::art_samples);
+        const std::filesystem::path save = std::filesystem::temp_directory_path() / "script_view";
+        std::filesystem::create_directories(save);
+        rt::world w({save, 1, &app.system(), &rooms});
+        app.attach(w);
+        w.start();
+        const Uint64 start = SDL_GetTicks64();
+        long long frame = 0;  // frames run so far
+        std::size_t next = 0;
+        while (!w.quit_requested()) {
+            if (seconds > 0 && static_cast<double>(SDL_GetTicks64() - start) / 1000 > seconds) break;
+            // A command acts before the frame it names; catch-up frames may take two at once.
+            bool dump = false, answer = false;
+            while (next < script.size() && script[next].frame <= frame + 1) sim::apply(w, script[next++], dump, answer);
+            frame += app.step(w);
+        }
+        return 0;
+    } catch (const sim::usage_error& e) {
+        std::cerr << "script_view: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        platform::sdl_app::report_fatal(e.what());
+        return 1;
+    }
+}
