@@ -168,12 +168,13 @@ TEST(weapons, the_sound_takes_its_pitch_and_gain_and_the_grenade_launcher_keeps_
     ASSERT_NE(rocket, s.end());
     EXPECT_TRUE(rt::approx(rocket->pitch, 1) || rt::approx(rocket->pitch, 1.1) || rt::approx(rocket->pitch, 1.2));
     EXPECT_EQ(rocket->gain, 1);
+    const double rocket_pitch = rocket->pitch;
     r.p1()->wap = 9;
     r.frames(30);
     s = r.sounds();
     auto grenade = std::find_if(s.begin(), s.end(), [](const rt::started_sound& x) { return x.name == "rocket_snd"; });
     ASSERT_NE(grenade, s.end());
-    EXPECT_EQ(grenade->pitch, rocket->pitch);
+    EXPECT_EQ(grenade->pitch, rocket_pitch);
 
     armed_room m(10);
     m.trigger(true);
