@@ -45,13 +45,6 @@ bool infection_mode_on(rt::world& w) {
     return g && rt::approx(g->mode, infection_mode);
 }
 
-void bleed(rt::actor& at, int n, double max_speed) {
-    for (int i = 0; i < n; ++i) {
-        rt::actor* d = at.create(t_blood, at.x, at.y);
-        if (d && d->alive()) give_spray(*d, at.direction, spray_form::death, max_speed);
-    }
-}
-
 // Weapons 1 to 11; a value outside reads as the nearest.
 std::size_t weapon_slot(double wap) {
     return static_cast<std::size_t>(std::clamp(std::lround(wap), 1L, 11L) - 1);
@@ -96,7 +89,7 @@ void contact_damage(rt::actor& player, double& life, const hurt_rules& rules) {
     rt::world& w = player.w();
     if (paused(w) || w.gap_to(player, t_o_monster) >= rules.contact_gap) return;
     life -= contact_loss;
-    bleed(player, 1, wound_spray_speed);
+    spray(player, t_blood, 1, spray_form::death, wound_spray_speed);
     // The shake pulse lasts 10 frames: one shake and one rumble for every 10 frames of contact.
     if (!w.exists(t_cam_choc)) {
         w.create(rules.rumble, 0, 0);
@@ -120,7 +113,7 @@ void fall(rt::actor& player) {
     rt::world& w = player.w();
     player.create(t_blood_floor, player.x, player.y);
     w.sound().play(hero_die_snd.id(), cry_priority, false);
-    bleed(player, death_drops, death_spray_speed);
+    spray(player, t_blood, death_drops, spray_form::death, death_spray_speed);
     if (infection_mode_on(w)) player.create(t_zomb, player.x, player.y);
 }
 

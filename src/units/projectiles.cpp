@@ -43,8 +43,7 @@ constexpr double mine_reach = 80;
 
 // A bullet that meets an obstacle ends there with one spark thrown back toward the shooter.
 void end_with_spark(rt::actor& bullet, rt::type_id spark) {
-    rt::actor* s = bullet.create(spark, bullet.x, bullet.y);
-    if (s && s->alive()) give_spray(*s, bullet.direction, spray_form::hit);
+    spray(bullet, spark, 1, spray_form::hit);
     bullet.remove();
 }
 

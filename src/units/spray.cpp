@@ -17,4 +17,11 @@ void give_spray(rt::actor& a, double creator_direction, spray_form form, double 
     a.image_speed = 0;
 }
 
+void spray(rt::actor& creator, rt::type_id droplet, int n, spray_form form, double max_speed) {
+    for (int i = 0; i < n; ++i) {
+        rt::actor* d = creator.create(droplet, creator.x, creator.y);
+        if (d && d->alive()) give_spray(*d, creator.direction, form, max_speed);
+    }
+}
+
 }  // namespace units

@@ -14,4 +14,8 @@ enum class spray_form { hit, death };
 // by the form, an opacity of 0.5 to 1, a random rotation and frame, its animation stopped.
 void give_spray(rt::actor& a, double creator_direction, spray_form form, double max_speed = 8);
 
+// n actors of the droplet or spark type at the creator's position, with the spray settings; the
+// hit form takes the creator's motion direction.
+void spray(rt::actor& creator, rt::type_id droplet, int n, spray_form form, double max_speed = 8);
+
 }  // namespace units

@@ -25,12 +25,9 @@ constexpr double burst_particles = -50;
 
 using units::in_view;
 
-// The spray settings, shared with the bullets' impact sparks.
+// The spray settings, shared with the bullets' impact sparks and the players' wounds.
 using units::give_spray;
+using units::spray;
 using units::spray_form;
-
-// n actors of the droplet type at the creator's position, with the spray settings; the hit form
-// takes the creator's motion direction.
-void spray(rt::actor& creator, rt::type_id droplet, int n, spray_form form, double max_speed = 8);
 
 }  // namespace world_types
