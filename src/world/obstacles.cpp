@@ -24,8 +24,4 @@ void wall::on_create() {
     image_index = static_cast<double>(((cx * 7 + cy * 13) % frames + frames) % frames);
 }
 
-debris_wall::debris_wall() { mask_index = s_block.id(); }
-o_zomb_relocate1::o_zomb_relocate1() { mask_index = s_block.id(); }
-o_zomb_relocate2::o_zomb_relocate2() { mask_index = s_block.id(); }
-
 }  // namespace world_types

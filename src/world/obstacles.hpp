@@ -5,6 +5,7 @@
 #pragma once
 
 #include "runtime/actor.hpp"
+#include "units/obstacles.hpp"
 
 namespace world_types {
 
@@ -15,23 +16,11 @@ public:
     void on_create() override;
 };
 
-class debris_wall : public rt::actor {
-public:
-    debris_wall();
-    void on_draw(rt::canvas&) override {}
-};
+// Invisible 32 x 32 blocks, as the friendly side's obstacles are.
+class debris_wall : public units::obstacle {};
 
 // Room data stretches these by the placed actor's scale.
-class o_zomb_relocate1 : public rt::actor {
-public:
-    o_zomb_relocate1();
-    void on_draw(rt::canvas&) override {}
-};
-
-class o_zomb_relocate2 : public rt::actor {
-public:
-    o_zomb_relocate2();
-    void on_draw(rt::canvas&) override {}
-};
+class o_zomb_relocate1 : public units::obstacle {};
+class o_zomb_relocate2 : public units::obstacle {};
 
 }  // namespace world_types
