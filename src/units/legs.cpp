@@ -2,13 +2,12 @@
 
 #include "runtime/registry.hpp"
 #include "runtime/world.hpp"
+#include "units/weapons.hpp"
 
 namespace units {
 
 namespace {
 const rt::sprite_ref spr_leg_solo{"spr_leg_solo"};
-// The legs' picture faces right; the figures' art faces this far from rotation 0.
-constexpr double art_facing = 120;
 // Under the figure it belongs to.
 constexpr double legs_depth = 10;
 }  // namespace
@@ -38,9 +37,9 @@ void legs::on_end_step() {
     image_speed = walking ? 1 : 0;
 }
 
+// The legs' picture faces right, so it turns to the owner's facing, not to its figure's rotation.
 void legs::on_draw(rt::canvas& c) {
-    c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle + art_facing, image_blend,
-             image_alpha);
+    c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, facing_of(*this), image_blend, image_alpha);
 }
 
 void legs::fields(rt::field_visitor& v) { v.text("who", who); }

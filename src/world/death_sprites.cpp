@@ -2,6 +2,7 @@
 
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
+#include "units/weapons.hpp"
 #include "world/effects.hpp"
 
 namespace world_types {
@@ -57,7 +58,7 @@ void o_fireflamme::on_draw(rt::canvas& c) {
     rt::actor* p1 = w().first(t_solo);
     if (!p1 || !in_view(*this)) return;
     double alpha = timer[0] > 0 ? (5 - timer[0]) / 3 : 1;
-    c.sprite(s_flash.id(), 0, x, y, 1, 1, p1->image_angle + 120, rt::c_white, alpha);
+    c.sprite(s_flash.id(), 0, x, y, 1, 1, units::facing_of(*p1), rt::c_white, alpha);
 }
 
 }  // namespace world_types
