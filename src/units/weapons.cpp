@@ -249,10 +249,9 @@ void throw_grenade_at_pointer(armed& a, double& direx, bool pressed, bool walkin
     rt::actor& b = a.body;
     if (!rt::approx(a.gretype, 1) || !is_clear(a.shoot) || walking || a.kit.frag <= 0 || !pressed) return;
     if (b.w().exists(t_next_wave_in) || busy_posing(b)) return;
-    a.gre = 1;
     a.kit.frag -= 1;
     direx = rt::point_direction(b.x, b.y, pointer_x, pointer_y);
-    start_animation(b, "launch");
+    throw_pose(a);
     throw_out(a, t_grenade_bullet, direx);
 }
 
