@@ -160,7 +160,9 @@ std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, 
     std::vector<const glyph*> run;
     double total = 0;
     for (char32_t c : decode(utf8)) {
-        auto it = glyphs().find(capital(c));
+        // A character of its own comes first: "x" is a times sign, not a small X.
+        auto it = glyphs().find(c);
+        if (it == glyphs().end()) it = glyphs().find(capital(c));
         if (it == glyphs().end()) {
             std::string shown = c < 0x80 ? std::string(1, static_cast<char>(c)) : "U+" + std::to_string(static_cast<unsigned>(c));
             throw std::invalid_argument("no letter for '" + shown + "'");
