@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -164,7 +165,9 @@ std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, 
         auto it = glyphs().find(c);
         if (it == glyphs().end()) it = glyphs().find(capital(c));
         if (it == glyphs().end()) {
-            std::string shown = c < 0x80 ? std::string(1, static_cast<char>(c)) : "U+" + std::to_string(static_cast<unsigned>(c));
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            std::string shown = c < 0x80 ? std::string(1, static_cast<char>(c)) : code;
             throw std::invalid_argument("no letter for '" + shown + "'");
         }
         if (!run.empty()) total += gap;

@@ -192,6 +192,7 @@ TEST(art_sprite, a_damaged_recipe_is_an_error_naming_the_sprite_and_the_fault) {
         {R"({"blank": 1, "layers": []})", "\"blank\" is true or false"},
         {R"({"shapes": []})", "unknown field 'shapes'"},
         {R"({"layers": [{"kind": "text", "text": "A~"}]})", "no letter for '~'"},
+        {R"({"layers": [{"kind": "text", "text": "€"}]})", "no letter for 'U+20AC'"},
         {R"({"layers": [{"kind": "text"}]})", "a text needs \"text\""},
         {R"({})", "needs a list 'layers'"},
     };
