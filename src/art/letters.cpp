@@ -175,7 +175,7 @@ std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, 
         run.push_back(&it->second);
     }
     double pen = align == text_align::left ? x : align == text_align::center ? x - total / 2 : x - total;
-    const double lean = std::tan(slant * 3.14159265358979323846 / 180);
+    const double lean = std::tan(rt::deg_to_rad(slant));
     std::vector<letter> out;
     for (const glyph* g : run) {
         letter placed;

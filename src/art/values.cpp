@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "runtime/math.hpp"
+
 namespace art {
 
 void fail(const std::string& where, const std::string& what) { throw std::runtime_error(where + ": " + what); }
@@ -221,7 +223,7 @@ vec4 track::at(double x, double span) const {
     }
     case mode::wave: {
         double u = span > 0 ? x / span : 0;
-        double w = 0.5 - 0.5 * std::cos(2 * 3.14159265358979323846 * (cycles_ * u + phase_));
+        double w = 0.5 - 0.5 * std::cos(2 * rt::pi * (cycles_ * u + phase_));
         return between(values_[0], values_[1], w);
     }
     }
