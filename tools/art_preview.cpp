@@ -19,6 +19,7 @@
 
 #include "art/art.hpp"
 #include "art/shapes.hpp"
+#include "runtime/math.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 
@@ -276,7 +277,7 @@ void fft(std::vector<std::complex<double>>& a) {
         if (i < j) std::swap(a[i], a[j]);
     }
     for (std::size_t len = 2; len <= n; len <<= 1) {
-        double ang = -2 * 3.141592653589793 / static_cast<double>(len);
+        double ang = -2 * rt::pi / static_cast<double>(len);
         std::complex<double> wl(std::cos(ang), std::sin(ang));
         for (std::size_t i = 0; i < n; i += len) {
             std::complex<double> w(1);
@@ -314,7 +315,7 @@ void sound_picture(const std::string& path, const std::string& name, const art::
         for (std::size_t i = 0; i < win; ++i) {
             long long k = static_cast<long long>(centre) - static_cast<long long>(win / 2) + static_cast<long long>(i);
             double v = k >= 0 && k < static_cast<long long>(n) ? s.samples[static_cast<std::size_t>(k)] : 0;
-            buf[i] = v * (0.5 - 0.5 * std::cos(2 * 3.141592653589793 * static_cast<double>(i) / (win - 1)));
+            buf[i] = v * (0.5 - 0.5 * std::cos(2 * rt::pi * static_cast<double>(i) / (win - 1)));
         }
         fft(buf);
         for (int r = 0; r < spec_h; ++r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -160,9 +161,13 @@ std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, 
     std::vector<const glyph*> run;
     double total = 0;
     for (char32_t c : decode(utf8)) {
-        auto it = glyphs().find(capital(c));
+        // A character of its own comes first: "x" is a times sign, not a small X.
+        auto it = glyphs().find(c);
+        if (it == glyphs().end()) it = glyphs().find(capital(c));
         if (it == glyphs().end()) {
-            std::string shown = c < 0x80 ? std::string(1, static_cast<char>(c)) : "U+" + std::to_string(static_cast<unsigned>(c));
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            std::string shown = c < 0x80 ? std::string(1, static_cast<char>(c)) : code;
             throw std::invalid_argument("no letter for '" + shown + "'");
         }
         if (!run.empty()) total += gap;
@@ -170,7 +175,7 @@ std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, 
         run.push_back(&it->second);
     }
     double pen = align == text_align::left ? x : align == text_align::center ? x - total / 2 : x - total;
-    const double lean = std::tan(slant * 3.14159265358979323846 / 180);
+    const double lean = std::tan(rt::deg_to_rad(slant));
     std::vector<letter> out;
     for (const glyph* g : run) {
         letter placed;

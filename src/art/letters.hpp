@@ -17,8 +17,8 @@ using letter = std::vector<stroke>;
 
 // The letters of a text as strokes: `size` units tall (capital height), their middle on y,
 // the run starting at, centred on or ending at x; `slant` leans them forward by degrees.
-// Lower-case letters are drawn as capitals. Throws std::invalid_argument naming a character
-// the alphabet lacks.
+// Lower-case letters are drawn as capitals, but for "x", a times sign. Throws
+// std::invalid_argument naming a character the alphabet lacks.
 std::vector<letter> letter_strokes(const std::string& utf8, double x, double y, double size, text_align align,
                                    double spacing, double slant);
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/math.hpp"
 #include "runtime/random.hpp"
 
 namespace art {
 
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
+constexpr double two_pi = 2 * rt::pi;
 
 wave parse_wave(const std::string& s, const std::string& where) {
     static const std::pair<const char*, wave> names[] = {
@@ -420,7 +421,7 @@ public:
             ++k_;
         }
         double u = t * rate_ - static_cast<double>(k_);
-        return a_ + (b_ - a_) * (0.5 - 0.5 * std::cos(u * 3.141592653589793));
+        return a_ + (b_ - a_) * (0.5 - 0.5 * std::cos(u * rt::pi));
     }
 
 private:

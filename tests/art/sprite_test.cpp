@@ -131,21 +131,34 @@ TEST(art_sprite, every_layer_kind_draws_something) {
     EXPECT_EQ(at(lines, 31, 31).a, 0);  // butt caps stop at the end point
 }
 
+// The box of the pixels drawn more than half opaque.
+struct drawn_box {
+    int left, top, right, bottom;
+};
+drawn_box drawn(const art::image& im) {
+    drawn_box b{im.w, im.h, 0, 0};
+    for (int y = 0; y < im.h; ++y)
+        for (int x = 0; x < im.w; ++x)
+            if (at(im, x, y).a > 128) b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+    return b;
+}
+
 TEST(art_sprite, text_is_drawn_in_strokes_centred_on_its_point) {
-    auto f = art::make_sprite(sprite(R"({"layers": [{"kind": "text", "text": "HI", "at": [32, 16], "size": 12, "width": 2}]})", 64, 32))[0];
+    auto text = [](const char* t) {
+        return art::make_sprite(sprite(std::string(R"({"layers": [{"kind": "text", "text": ")") + t +
+                                           R"(", "at": [32, 16], "size": 12, "width": 2}]})",
+                                       64, 32))[0];
+    };
+    auto f = text("HI");
     // H: two uprights and a bar; I: one upright. The run is centred on x = 32.
-    int left = 64, right = 0, top = 32, bottom = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (at(f, x, y).a > 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    EXPECT_NEAR((left + right + 1) / 2.0, 32, 1.5);
-    EXPECT_NEAR(bottom - top + 1, 12 + 2, 1.5) << "capital height plus the stroke";
+    drawn_box b = drawn(f);
+    EXPECT_NEAR((b.left + b.right + 1) / 2.0, 32, 1.5);
+    EXPECT_NEAR(b.bottom - b.top + 1, 12 + 2, 1.5) << "capital height plus the stroke";
     EXPECT_EQ(at(f, 34, 16).a, 0) << "the gap between the letters";
+    // A lower-case x is the times sign of "x2": shorter than a capital X.
+    drawn_box times = drawn(text("x")), capital = drawn(text("X"));
+    EXPECT_NEAR(capital.bottom - capital.top + 1, 12 + 2, 1.5);
+    EXPECT_LT(times.bottom - times.top, capital.bottom - capital.top - 2);
     // French letters and lower case draw; a character the alphabet lacks is an error.
     EXPECT_GT(total_alpha(art::make_sprite(sprite(R"({"layers": [{"kind": "text", "text": "Ré-essayé ²"}]})", 128, 32))[0]), 50);
     EXPECT_THROW(art::make_sprite(sprite(R"({"layers": [{"kind": "text", "text": "€"}]})")), std::runtime_error);
@@ -179,6 +192,7 @@ TEST(art_sprite, a_damaged_recipe_is_an_error_naming_the_sprite_and_the_fault) {
         {R"({"blank": 1, "layers": []})", "\"blank\" is true or false"},
         {R"({"shapes": []})", "unknown field 'shapes'"},
         {R"({"layers": [{"kind": "text", "text": "A~"}]})", "no letter for '~'"},
+        {R"({"layers": [{"kind": "text", "text": "€"}]})", "no letter for 'U+20AC'"},
         {R"({"layers": [{"kind": "text"}]})", "a text needs \"text\""},
         {R"({})", "needs a list 'layers'"},
     };

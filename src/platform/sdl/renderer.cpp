@@ -1,6 +1,6 @@
 #include "platform/sdl/renderer.hpp"
 
-#include "platform/sdl/parallel.hpp"
+#include "runtime/parallel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +167,7 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
     // Every sprite is made on its own: all of them at once on every core.
     std::vector<std::vector<picture>> made_frames(cat.sprites().size());
     std::vector<std::string> faults(cat.sprites().size());
-    parallel_for(cat.sprites().size(), [&](std::size_t i) {
+    rt::in_parallel(cat.sprites().size(), [&](std::size_t i) {
         try {
             made_frames[i] = make(cat.sprites()[i]);
         } catch (const std::exception& e) {
