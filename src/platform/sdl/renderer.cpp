@@ -352,6 +352,17 @@ void renderer::push_quad(const double (&x)[4], const double (&y)[4], const float
         verts_.push_back({static_cast<float>(x[i]), static_cast<float>(y[i]), u[i], v[i], rgba});
 }
 
+void renderer::push_box(const rt::affine& xf, double l, double t, double r, double b, float u0, float v0, float u1,
+                        float v1, std::uint32_t rgba) {
+    double x[4], y[4];
+    xf.apply(l, t, x[0], y[0]);
+    xf.apply(r, t, x[1], y[1]);
+    xf.apply(r, b, x[2], y[2]);
+    xf.apply(l, b, x[3], y[3]);
+    const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
+    push_quad(x, y, u, v, rgba);
+}
+
 void renderer::push_shape_quad(const double (&x)[4], const double (&y)[4], std::uint32_t rgba) {
     prepare_shape();
     float wu = 0, wv = 0;
@@ -381,14 +392,7 @@ void renderer::draw_sprite(int spr, int frame, const rt::affine& xf, std::uint32
     if (r.page < 0) return;
     const rt::sprite_info& s = sprite_sizes_[static_cast<std::size_t>(spr)];
     prepare(r.page, atlas_->texture(r.page), linear_, false);
-    double l = -s.origin_x, t = -s.origin_y, rr = s.width - s.origin_x, b = s.height - s.origin_y;
-    double x[4], y[4];
-    xf.apply(l, t, x[0], y[0]);
-    xf.apply(rr, t, x[1], y[1]);
-    xf.apply(rr, b, x[2], y[2]);
-    xf.apply(l, b, x[3], y[3]);
-    const float u[4] = {r.u0, r.u1, r.u1, r.u0}, v[4] = {r.v0, r.v0, r.v1, r.v1};
-    push_quad(x, y, u, v, rgba);
+    push_box(xf, -s.origin_x, -s.origin_y, s.width - s.origin_x, s.height - s.origin_y, r.u0, r.v0, r.u1, r.v1, rgba);
 }
 
 void renderer::draw_text(const rt::cmd_text& t, const surface& s) {
@@ -401,13 +405,7 @@ void renderer::draw_text(const rt::cmd_text& t, const surface& s) {
         // Letters are always filtered: they are drawn near their raster size, and rotated or
         // scaled text stays smooth.
         prepare(r.page, atlas_->texture(r.page), true, false);
-        double x[4], y[4];
-        xf.apply(g.x, g.y, x[0], y[0]);
-        xf.apply(g.x + g.w, g.y, x[1], y[1]);
-        xf.apply(g.x + g.w, g.y + g.h, x[2], y[2]);
-        xf.apply(g.x, g.y + g.h, x[3], y[3]);
-        const float u[4] = {r.u0, r.u1, r.u1, r.u0}, v[4] = {r.v0, r.v0, r.v1, r.v1};
-        push_quad(x, y, u, v, rgba);
+        push_box(xf, g.x, g.y, g.x + g.w, g.y + g.h, r.u0, r.v0, r.u1, r.v1, rgba);
     }
 }
 
@@ -543,14 +541,8 @@ void renderer::draw_target(const rt::cmd_target_draw& c) {
     gl_target* t = target(c.target);
     if (!t) return;
     prepare(-1, t->tex, linear_, false);
-    double x[4], y[4];
-    c.xf.apply(0, 0, x[0], y[0]);
-    c.xf.apply(t->w, 0, x[1], y[1]);
-    c.xf.apply(t->w, t->h, x[2], y[2]);
-    c.xf.apply(0, t->h, x[3], y[3]);
     // Targets are drawn upward in GL terms: their top row is the texture's last.
-    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
-    push_quad(x, y, u, v, pack(c.col, c.alpha));
+    push_box(c.xf, 0, 0, t->w, t->h, 0, 1, 1, 0, pack(c.col, c.alpha));
 }
 
 void renderer::clear(std::uint32_t rgba) {
