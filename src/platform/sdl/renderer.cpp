@@ -711,25 +711,20 @@ void renderer::draw_frame(const rt::frame_lists& f, const std::vector<rt::target
         world.bottom = view.center_y() + ey;
     }
     bind(world);
-    bool floor = f.background_sprite >= 0 && f.background_sprite < static_cast<int>(opaque_.size()) &&
-                 !opaque_[static_cast<std::size_t>(f.background_sprite)].empty();
-    if (floor && opaque_[static_cast<std::size_t>(f.background_sprite)][0]) {
-        // An opaque floor covers the whole view: it is the clear, drawn without blending.
-        glDisable(GL_BLEND);
+    const bool floor = f.background_sprite >= 0 && f.background_sprite < static_cast<int>(opaque_.size()) &&
+                       !opaque_[static_cast<std::size_t>(f.background_sprite)].empty();
+    // An opaque floor covers the whole view: it is the clear, drawn without blending.
+    const bool covers = floor && opaque_[static_cast<std::size_t>(f.background_sprite)][0];
+    if (!covers) clear(pack(f.background, 1));
+    if (floor) {
+        if (covers) glDisable(GL_BLEND);
+        const rt::blend_mode keep = blend_;
+        blend_ = rt::blend_mode::normal;
         draw_background(f.background_sprite, 0, true, 0, f.background_scroll_y, world.left, world.top, world.right,
                         world.bottom, 0xFFFFFFFFu, world);
         flush();
-        glEnable(GL_BLEND);
-    } else {
-        clear(pack(f.background, 1));
-        if (floor) {
-            rt::blend_mode keep = blend_;
-            blend_ = rt::blend_mode::normal;
-            draw_background(f.background_sprite, 0, true, 0, f.background_scroll_y, world.left, world.top,
-                            world.right, world.bottom, 0xFFFFFFFFu, world);
-            flush();
-            blend_ = keep;
-        }
+        blend_ = keep;
+        if (covers) glEnable(GL_BLEND);
     }
     std::vector<rt::cmd_screen_pass> deferred;
     play(f.world, world, &deferred);
