@@ -517,7 +517,6 @@ void renderer::draw_background(int spr, int frame, bool tiled, double ox, double
         push_quad(x, y, u, v, rgba);
         return;
     }
-    prepare(r.page, atlas_->texture(r.page), linear_, false);
     double i0 = std::floor((l - ox) / tw), i1 = std::ceil((rr - ox) / tw);
     double j0 = std::floor((t - oy) / th), j1 = std::ceil((b - oy) / th);
     for (double j = j0; j < j1; ++j) {
