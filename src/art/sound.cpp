@@ -11,6 +11,7 @@
 #include "art/art.hpp"
 #include "art/synth.hpp"
 #include "art/values.hpp"
+#include "runtime/parallel.hpp"
 
 namespace art {
 
@@ -291,7 +292,7 @@ void play_score(const json& r, const rt::sound_info& s, mixdown& mix, const std:
     }
     const std::uint64_t seed = hash_name(s.name);
     std::vector<std::vector<float>> made(wanted.size());
-    in_parallel(wanted.size(), [&](std::size_t i) {
+    rt::in_parallel(wanted.size(), [&](std::size_t i) {
         const auto& [key, gate] = wanted[i];
         const instrument& ins = *std::get<0>(key);
         int pitch = std::get<1>(key);

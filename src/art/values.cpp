@@ -1,11 +1,7 @@
 #include "art/values.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 namespace art {
 
@@ -55,32 +51,6 @@ vec4 parse_pair(const json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         fail(where, "expected [x, y], found " + j.dump());
     return {j[0].get<double>(), j[1].get<double>(), 0, 0};
-}
-
-void in_parallel(std::size_t n, const std::function<void(std::size_t)>& job) {
-    const std::size_t workers = std::min<std::size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
-    if (workers <= 1) {
-        for (std::size_t i = 0; i < n; ++i) job(i);
-        return;
-    }
-    std::atomic<std::size_t> next{0};
-    std::exception_ptr fault;
-    std::mutex fault_lock;
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < n;) {
-            try {
-                job(i);
-            } catch (...) {
-                std::lock_guard<std::mutex> hold(fault_lock);
-                if (!fault) fault = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    if (fault) std::rethrow_exception(fault);
 }
 
 std::uint64_t hash_name(std::string_view s, std::uint64_t salt) {

@@ -40,10 +40,6 @@ vec4 parse_number(const json& j, const std::string& where);
 // [x, y]; a single number n reads as [n, n] (a uniform scale, a round radius).
 vec4 parse_pair(const json& j, const std::string& where);
 
-// Runs job(0) to job(n - 1) spread over the machine's cores, and returns when all are done;
-// a fault in any job is thrown here.
-void in_parallel(std::size_t n, const std::function<void(std::size_t)>& job);
-
 // FNV-1a: the seed of a sound's or sprite's noise comes from its name, so the same recipe
 // always makes the same samples and pixels.
 std::uint64_t hash_name(std::string_view s, std::uint64_t salt = 0);

@@ -1,7 +1,5 @@
 #include "platform/sdl/renderer.hpp"
 
-#include "platform/sdl/parallel.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -10,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/sdl/shaders.hpp"
+#include "runtime/parallel.hpp"
 
 namespace platform {
 
@@ -167,7 +166,7 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
     // Every sprite is made on its own: all of them at once on every core.
     std::vector<std::vector<picture>> made_frames(cat.sprites().size());
     std::vector<std::string> faults(cat.sprites().size());
-    parallel_for(cat.sprites().size(), [&](std::size_t i) {
+    rt::in_parallel(cat.sprites().size(), [&](std::size_t i) {
         try {
             made_frames[i] = make(cat.sprites()[i]);
         } catch (const std::exception& e) {

@@ -1,7 +1,5 @@
 #include "platform/sdl/sound.hpp"
 
-#include "platform/sdl/parallel.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
+#include "runtime/parallel.hpp"
 
 namespace platform {
 
@@ -126,7 +126,7 @@ void sound_device::preload() {
     const auto& list = cat_.sounds();
     std::vector<samples> made(list.size());
     std::vector<std::string> faults(list.size());
-    parallel_for(list.size(), [&](std::size_t i) {
+    rt::in_parallel(list.size(), [&](std::size_t i) {
         try {
             made[i] = make_(list[i]);
         } catch (const std::exception& e) {
