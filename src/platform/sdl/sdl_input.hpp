@@ -43,7 +43,6 @@ public:
     // A key as the game codes it (letters capital ASCII, digits, the rt::key codes), or -1.
     static int key_code(int sdl_keycode, int sdl_scancode);
     int slot_of_instance(int instance) const;
-    const fit_rect& box() const { return box_; }
 
 private:
     struct pad {
