@@ -35,17 +35,20 @@ int main(int argc, char** argv) {
         const std::filesystem::path save = std::filesystem::temp_directory_path() / "script_view";
         std::filesystem::create_directories(save);
         rt::world w({save, 1, &app.system(), &rooms});
+        // Each command acts before the input handlers of the frame it names, as in game_sim,
+        // catch-up frames included.
+        std::size_t next = 0;
+        bool dump = false, answer = false;
+        w.before_input = [&](rt::world& wd) {
+            while (next < script.size() && script[next].frame <= static_cast<long long>(wd.frame_number()))
+                sim::apply(wd, script[next++], dump, answer);
+        };
         app.attach(w);
         w.start();
         const Uint64 start = SDL_GetTicks64();
-        long long frame = 0;  // frames run so far
-        std::size_t next = 0;
         while (!w.quit_requested()) {
             if (seconds > 0 && static_cast<double>(SDL_GetTicks64() - start) / 1000 > seconds) break;
-            // A command acts before the frame it names; catch-up frames may take two at once.
-            bool dump = false, answer = false;
-            while (next < script.size() && script[next].frame <= frame + 1) sim::apply(w, script[next++], dump, answer);
-            frame += app.step(w);
+            app.step(w);
         }
         return 0;
     } catch (const sim::usage_error& e) {

@@ -341,9 +341,11 @@ void scene::frame(rt::frame_lists& f) {
     f.main_target_w = 1280;
     f.main_target_h = 720;
 
+    // Looked up once a frame, not once a figure: the benchmark times the drawing, not the catalogue.
+    const int zomb = rt::sprite_id("scene_zombie");
     for (figure& z : figures_) {
         z.angle = rt::wrap_degrees(z.angle + z.turn);
-        if (z.sprite == rt::sprite_id("scene_zombie")) {
+        if (z.sprite == zomb) {
             z.x += rt::lengthdir_x(0.4, z.angle);
             z.y += rt::lengthdir_y(0.4, z.angle);
             z.x = rt::clamp(z.x, 20, room - 20);

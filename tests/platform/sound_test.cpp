@@ -130,6 +130,33 @@ TEST_F(sound_test, without_a_device_the_game_plays_on_in_silence) {
     EXPECT_EQ(err.find("silence"), err.rfind("silence"));  // said once
 }
 
+// Whether made at start or at its first play, a sound whose recipe fails is named once and
+// stays silent, however often it is played.
+TEST_F(sound_test, a_sound_that_cannot_be_made_stays_silent_and_says_so_once) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    for (bool at_start : {true, false}) {
+        SCOPED_TRACE(at_start ? "made at start" : "made at its first play");
+        platform::sound_device dev(rt::assets::global(), [](const rt::sound_info&) -> platform::samples {
+            throw std::runtime_error("its recipe is damaged");
+        });
+        ASSERT_TRUE(dev.open());
+        testing::internal::CaptureStderr();
+        if (at_start) dev.preload();
+        int first = model.play(beep, 1, true);
+        dev.sync(model);
+        model.stop_all();
+        int again = model.play(beep, 1, true);
+        dev.sync(model);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(dev.voice_source(first).exists);
+        EXPECT_FALSE(dev.voice_source(again).exists);
+        EXPECT_EQ(dev.live_sources(), 0);
+        EXPECT_NE(err.find("'t_beep' cannot be made (its recipe is damaged)"), std::string::npos) << err;
+        EXPECT_EQ(err.find("t_beep"), err.rfind("t_beep"));
+        model.stop_all();
+    }
+}
+
 namespace {
 // Peak of each of the two bursts of sound in a 16-bit wave file, split at the longest quiet.
 bool burst_peaks(const std::string& file, double& first, double& second) {

@@ -13,19 +13,19 @@ double now_seconds() {
 }
 }  // namespace
 
-sdl_app::sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_maker sounds, bool hidden, bool lazy_sound) {
+sdl_app::sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_maker sounds) {
     // A touch screen's first finger is the mouse in the game's own terms; SDL's imitation mouse
     // events are ignored, and a mouse never makes touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    window_ = std::make_unique<gl_window>("Infected Waves", start_w, start_h, hidden,
+    window_ = std::make_unique<gl_window>("Infected Waves", start_w, start_h, false,
                                           SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     renderer_ = std::make_unique<renderer>();
     renderer_->load_sprites(cat, pictures);
     renderer_->load_fonts(cat);
     sound_ = std::make_unique<sound_device>(cat, std::move(sounds));
-    if (!lazy_sound) sound_->preload();
+    sound_->preload();
     system_ = std::make_unique<sdl_system>(window_->sdl());
     int w = 0, h = 0;
     window_->size(w, h);

@@ -20,11 +20,9 @@ class sdl_app {
 public:
     static constexpr int start_w = 1280, start_h = 720;
 
-    // Opens the window (hidden for benchmarks) and makes every sprite's picture; throws
-    // window_error without a display or OpenGL 3.3. Sound buffers are made here too unless
-    // `lazy_sound`: then each is made at its first play.
-    sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_maker sounds, bool hidden = false,
-            bool lazy_sound = false);
+    // Opens the window and makes every sprite's picture and every sound's buffer; throws
+    // window_error without a display or OpenGL 3.3.
+    sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_maker sounds);
     ~sdl_app();
     sdl_app(const sdl_app&) = delete;
     sdl_app& operator=(const sdl_app&) = delete;
@@ -46,8 +44,6 @@ public:
     void pump(rt::world& w);
 
     gl_window& window() { return *window_; }
-    renderer& gfx() { return *renderer_; }
-    sound_device& sound() { return *sound_; }
 
 private:
     void draw(rt::world& w);

@@ -1,7 +1,5 @@
 #include "platform/sdl/renderer.hpp"
 
-#include "runtime/parallel.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -10,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/sdl/shaders.hpp"
+#include "runtime/parallel.hpp"
 
 namespace platform {
 
@@ -352,6 +351,17 @@ void renderer::push_quad(const double (&x)[4], const double (&y)[4], const float
         verts_.push_back({static_cast<float>(x[i]), static_cast<float>(y[i]), u[i], v[i], rgba});
 }
 
+void renderer::push_box(const rt::affine& xf, double l, double t, double r, double b, float u0, float v0, float u1,
+                        float v1, std::uint32_t rgba) {
+    double x[4], y[4];
+    xf.apply(l, t, x[0], y[0]);
+    xf.apply(r, t, x[1], y[1]);
+    xf.apply(r, b, x[2], y[2]);
+    xf.apply(l, b, x[3], y[3]);
+    const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
+    push_quad(x, y, u, v, rgba);
+}
+
 void renderer::push_shape_quad(const double (&x)[4], const double (&y)[4], std::uint32_t rgba) {
     prepare_shape();
     float wu = 0, wv = 0;
@@ -381,14 +391,7 @@ void renderer::draw_sprite(int spr, int frame, const rt::affine& xf, std::uint32
     if (r.page < 0) return;
     const rt::sprite_info& s = sprite_sizes_[static_cast<std::size_t>(spr)];
     prepare(r.page, atlas_->texture(r.page), linear_, false);
-    double l = -s.origin_x, t = -s.origin_y, rr = s.width - s.origin_x, b = s.height - s.origin_y;
-    double x[4], y[4];
-    xf.apply(l, t, x[0], y[0]);
-    xf.apply(rr, t, x[1], y[1]);
-    xf.apply(rr, b, x[2], y[2]);
-    xf.apply(l, b, x[3], y[3]);
-    const float u[4] = {r.u0, r.u1, r.u1, r.u0}, v[4] = {r.v0, r.v0, r.v1, r.v1};
-    push_quad(x, y, u, v, rgba);
+    push_box(xf, -s.origin_x, -s.origin_y, s.width - s.origin_x, s.height - s.origin_y, r.u0, r.v0, r.u1, r.v1, rgba);
 }
 
 void renderer::draw_text(const rt::cmd_text& t, const surface& s) {
@@ -401,13 +404,7 @@ void renderer::draw_text(const rt::cmd_text& t, const surface& s) {
         // Letters are always filtered: they are drawn near their raster size, and rotated or
         // scaled text stays smooth.
         prepare(r.page, atlas_->texture(r.page), true, false);
-        double x[4], y[4];
-        xf.apply(g.x, g.y, x[0], y[0]);
-        xf.apply(g.x + g.w, g.y, x[1], y[1]);
-        xf.apply(g.x + g.w, g.y + g.h, x[2], y[2]);
-        xf.apply(g.x, g.y + g.h, x[3], y[3]);
-        const float u[4] = {r.u0, r.u1, r.u1, r.u0}, v[4] = {r.v0, r.v0, r.v1, r.v1};
-        push_quad(x, y, u, v, rgba);
+        push_box(xf, g.x, g.y, g.x + g.w, g.y + g.h, r.u0, r.v0, r.u1, r.v1, rgba);
     }
 }
 
@@ -519,7 +516,6 @@ void renderer::draw_background(int spr, int frame, bool tiled, double ox, double
         push_quad(x, y, u, v, rgba);
         return;
     }
-    prepare(r.page, atlas_->texture(r.page), linear_, false);
     double i0 = std::floor((l - ox) / tw), i1 = std::ceil((rr - ox) / tw);
     double j0 = std::floor((t - oy) / th), j1 = std::ceil((b - oy) / th);
     for (double j = j0; j < j1; ++j) {
@@ -543,14 +539,8 @@ void renderer::draw_target(const rt::cmd_target_draw& c) {
     gl_target* t = target(c.target);
     if (!t) return;
     prepare(-1, t->tex, linear_, false);
-    double x[4], y[4];
-    c.xf.apply(0, 0, x[0], y[0]);
-    c.xf.apply(t->w, 0, x[1], y[1]);
-    c.xf.apply(t->w, t->h, x[2], y[2]);
-    c.xf.apply(0, t->h, x[3], y[3]);
     // Targets are drawn upward in GL terms: their top row is the texture's last.
-    const float u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
-    push_quad(x, y, u, v, pack(c.col, c.alpha));
+    push_box(c.xf, 0, 0, t->w, t->h, 0, 1, 1, 0, pack(c.col, c.alpha));
 }
 
 void renderer::clear(std::uint32_t rgba) {
@@ -719,25 +709,20 @@ void renderer::draw_frame(const rt::frame_lists& f, const std::vector<rt::target
         world.bottom = view.center_y() + ey;
     }
     bind(world);
-    bool floor = f.background_sprite >= 0 && f.background_sprite < static_cast<int>(opaque_.size()) &&
-                 !opaque_[static_cast<std::size_t>(f.background_sprite)].empty();
-    if (floor && opaque_[static_cast<std::size_t>(f.background_sprite)][0]) {
-        // An opaque floor covers the whole view: it is the clear, drawn without blending.
-        glDisable(GL_BLEND);
+    const bool floor = f.background_sprite >= 0 && f.background_sprite < static_cast<int>(opaque_.size()) &&
+                       !opaque_[static_cast<std::size_t>(f.background_sprite)].empty();
+    // An opaque floor covers the whole view: it is the clear, drawn without blending.
+    const bool covers = floor && opaque_[static_cast<std::size_t>(f.background_sprite)][0];
+    if (!covers) clear(pack(f.background, 1));
+    if (floor) {
+        if (covers) glDisable(GL_BLEND);
+        const rt::blend_mode keep = blend_;
+        blend_ = rt::blend_mode::normal;
         draw_background(f.background_sprite, 0, true, 0, f.background_scroll_y, world.left, world.top, world.right,
                         world.bottom, 0xFFFFFFFFu, world);
         flush();
-        glEnable(GL_BLEND);
-    } else {
-        clear(pack(f.background, 1));
-        if (floor) {
-            rt::blend_mode keep = blend_;
-            blend_ = rt::blend_mode::normal;
-            draw_background(f.background_sprite, 0, true, 0, f.background_scroll_y, world.left, world.top,
-                            world.right, world.bottom, 0xFFFFFFFFu, world);
-            flush();
-            blend_ = keep;
-        }
+        blend_ = keep;
+        if (covers) glEnable(GL_BLEND);
     }
     std::vector<rt::cmd_screen_pass> deferred;
     play(f.world, world, &deferred);

@@ -100,6 +100,9 @@ private:
     void flush(const program* use = nullptr);
     void push_quad(const double (&x)[4], const double (&y)[4], const float (&u)[4], const float (&v)[4],
                    std::uint32_t rgba);
+    // The box l..r x t..b of list space through `xf`, showing u0..u1 x v0..v1 of the texture.
+    void push_box(const rt::affine& xf, double l, double t, double r, double b, float u0, float v0, float u1,
+                  float v1, std::uint32_t rgba);
     void push_shape_quad(const double (&x)[4], const double (&y)[4], std::uint32_t rgba);
     void shape_triangle(const rt::vertex& a, const rt::vertex& b, const rt::vertex& c);
 

@@ -196,7 +196,6 @@ void sdl_input::finger(const SDL_Event& e, rt::input_state& in) {
     bool tap = f.timestamp - down_ms_[ip] <= double_tap_ms &&
                std::hypot(ox - down_x_[ip], oy - down_y_[ip]) <= double_tap_distance;
     tap_valid_ = tap;
-    tap_down_ms_ = down_ms_[ip];
     tap_up_ms_ = f.timestamp;
     tap_x_ = ox;
     tap_y_ = oy;

@@ -43,7 +43,6 @@ public:
     // A key as the game codes it (letters capital ASCII, digits, the rt::key codes), or -1.
     static int key_code(int sdl_keycode, int sdl_scancode);
     int slot_of_instance(int instance) const;
-    const fit_rect& box() const { return box_; }
 
 private:
     struct pad {
@@ -69,7 +68,7 @@ private:
     std::array<bool, rt::touch_points> finger_used_{};
     // The last short tap, for double taps.
     bool tap_valid_ = false;
-    std::uint32_t tap_down_ms_ = 0, tap_up_ms_ = 0;
+    std::uint32_t tap_up_ms_ = 0;
     double tap_x_ = 0, tap_y_ = 0;
     std::array<std::uint32_t, rt::touch_points> down_ms_{};
     std::array<double, rt::touch_points> down_x_{}, down_y_{};

@@ -1,7 +1,5 @@
 #include "platform/sdl/sound.hpp"
 
-#include "runtime/parallel.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
+#include "runtime/parallel.hpp"
 
 namespace platform {
 
@@ -90,18 +90,26 @@ unsigned sound_device::buffer(int sound) {
     }
     if (buffers_[i] || failed_[i]) return buffers_[i];
     const rt::sound_info& info = cat_.sound(sound);
-    samples s;
+    std::string fault;
+    const samples s = make(info, fault);
+    return upload(i, info, s, fault);
+}
+
+samples sound_device::make(const rt::sound_info& info, std::string& fault) const {
     try {
-        s = make_(info);
+        return make_(info);
     } catch (const std::exception& e) {
-        std::cerr << "game: sound '" << info.name << "' cannot be made (" << e.what() << "); it stays silent\n";
+        fault = e.what();
+        return {};
+    }
+}
+
+unsigned sound_device::upload(std::size_t i, const rt::sound_info& info, const samples& s, const std::string& fault) {
+    if (!fault.empty()) {
+        std::cerr << "game: sound '" << info.name << "' cannot be made (" << fault << "); it stays silent\n";
         failed_[i] = true;
         return 0;
     }
-    return upload(i, info, s);
-}
-
-unsigned sound_device::upload(std::size_t i, const rt::sound_info& info, const samples& s) {
     std::vector<ALshort> pcm(std::max<std::size_t>(1, s.data.size()), 0);
     for (std::size_t k = 0; k < s.data.size(); ++k)
         pcm[k] = static_cast<ALshort>(std::lround(std::clamp(s.data[k], -1.0f, 1.0f) * 32767.0f));
@@ -126,25 +134,14 @@ void sound_device::preload() {
     const auto& list = cat_.sounds();
     std::vector<samples> made(list.size());
     std::vector<std::string> faults(list.size());
-    rt::in_parallel(list.size(), [&](std::size_t i) {
-        try {
-            made[i] = make_(list[i]);
-        } catch (const std::exception& e) {
-            faults[i] = e.what();
-        }
-    });
+    rt::in_parallel(list.size(), [&](std::size_t i) { made[i] = make(list[i], faults[i]); });
     if (buffers_.size() < list.size()) {
         buffers_.resize(list.size(), 0);
         failed_.resize(list.size(), false);
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (buffers_[i] || failed_[i]) continue;
-        if (!faults[i].empty()) {
-            std::cerr << "game: sound '" << list[i].name << "' cannot be made (" << faults[i] << "); it stays silent\n";
-            failed_[i] = true;
-            continue;
-        }
-        upload(i, list[i], made[i]);
+        upload(i, list[i], made[i], faults[i]);
     }
 }
 

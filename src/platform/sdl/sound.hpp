@@ -54,7 +54,11 @@ public:
 
 private:
     unsigned buffer(int sound);
-    unsigned upload(std::size_t index, const rt::sound_info& info, const samples& s);
+    // The samples of a sound, or none with `fault` saying why it cannot be made.
+    samples make(const rt::sound_info& info, std::string& fault) const;
+    // Hands made samples to the device; a sound with a fault, or one the device refuses, stays
+    // silent and is said so once.
+    unsigned upload(std::size_t index, const rt::sound_info& info, const samples& s, const std::string& fault);
     unsigned take_source();
     void release(int voice_id);
     void go_silent(const std::string& why);

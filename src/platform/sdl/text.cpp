@@ -115,8 +115,8 @@ font_set::face* font_set::face_for(int font, double pixels_per_unit) {
     return &faces_.emplace(key, f).first->second;
 }
 
-const glyph& font_set::glyph_for(face& f, int font, int px, std::uint32_t cp) {
-    std::uint64_t key = (static_cast<std::uint64_t>(font) << 42) | (static_cast<std::uint64_t>(px) << 21) | cp;
+const glyph& font_set::glyph_for(face& f, std::uint32_t cp) {
+    std::uint64_t key = (static_cast<std::uint64_t>(f.font) << 42) | (static_cast<std::uint64_t>(f.px) << 21) | cp;
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
     glyph g;
@@ -158,7 +158,7 @@ const glyph& font_set::glyph_for(face& f, int font, int px, std::uint32_t cp) {
     return glyphs_.emplace(key, g).first->second;
 }
 
-std::vector<font_set::line> font_set::split_lines(face& f, int font, int px, const std::vector<std::uint32_t>& cps) {
+std::vector<font_set::line> font_set::split_lines(face& f, const std::vector<std::uint32_t>& cps) {
     std::vector<line> lines;
     std::size_t start = 0;
     float pen = 0;
@@ -173,7 +173,7 @@ std::vector<font_set::line> font_set::split_lines(face& f, int font, int px, con
             continue;
         }
         if (prev) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f.ttf, prev, cps[i]));
-        pen += glyph_for(f, font, px, cps[i]).advance;
+        pen += glyph_for(f, cps[i]).advance;
         prev = cps[i];
     }
     return lines;
@@ -185,7 +185,7 @@ void font_set::layout(const std::string& text, int font, rt::halign h, rt::valig
     face* f = face_for(font, pixels_per_unit);
     if (!f) return;
     std::vector<std::uint32_t> cps = shown(text, f->font);
-    std::vector<line> lines = split_lines(*f, f->font, f->px, cps);
+    std::vector<line> lines = split_lines(*f, cps);
     float block_h = static_cast<float>(lines.size()) * f->line_skip;
     float top = v == rt::valign::top ? 0 : v == rt::valign::middle ? -block_h / 2 : -block_h;
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -195,7 +195,7 @@ void font_set::layout(const std::string& text, int font, rt::halign h, rt::valig
         std::uint32_t prev = 0;
         for (std::size_t i = ln.from; i < ln.to; ++i) {
             if (prev) x += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f->ttf, prev, cps[i]));
-            const glyph& g = glyph_for(*f, f->font, f->px, cps[i]);
+            const glyph& g = glyph_for(*f, cps[i]);
             if (g.region.page >= 0)
                 out.push_back({&g, (x + g.ox) * f->unit, (y + g.oy) * f->unit, g.w * f->unit, g.h * f->unit});
             x += g.advance;
@@ -208,7 +208,7 @@ void font_set::measure(const std::string& text, int font, double& w, double& h) 
     w = h = 0;
     face* f = face_for(font, 1);
     if (!f) return;
-    std::vector<line> lines = split_lines(*f, f->font, f->px, shown(text, f->font));
+    std::vector<line> lines = split_lines(*f, shown(text, f->font));
     float widest = 0;
     for (const line& ln : lines) widest = std::max(widest, ln.width);
     w = widest * f->unit;

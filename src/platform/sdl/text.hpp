@@ -57,8 +57,8 @@ private:
     };
     struct line { std::size_t from, to; float width; };
     face* face_for(int font, double pixels_per_unit);
-    std::vector<line> split_lines(face& f, int font, int px, const std::vector<std::uint32_t>& cps);
-    const glyph& glyph_for(face& f, int font, int px, std::uint32_t cp);
+    std::vector<line> split_lines(face& f, const std::vector<std::uint32_t>& cps);
+    const glyph& glyph_for(face& f, std::uint32_t cp);
     int resolve(int font) const;
     // The code points a font draws for a text: its own, but those its manifest swaps.
     std::vector<std::uint32_t> shown(const std::string& text, int font) const;
