@@ -6,6 +6,7 @@
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "screens/end_band.hpp"
+#include "units/solo.hpp"
 
 namespace screens {
 
@@ -16,13 +17,18 @@ const rt::type_ref t_o_loose_ecomode{"o_loose_ecomode"};
 constexpr rt::colour title_red = rt::make_colour(217, 0, 0);
 constexpr double economic_goal = 150000;
 
+// Writes each kit field it is shown onto the player's field of the same name.
+struct onto_player : rt::field_visitor {
+    rt::actor& player;
+    explicit onto_player(rt::actor& p) : player(p) {}
+    void real(const char* name, double& value) override { rt::set_field(player, name, value); }
+    void text(const char*, std::string&) override {}
+};
+
 // The player's live kit becomes its carried one, and its last weapon change is forgotten.
-void give_kit(rt::actor& player, const core::player_kit& k) {
-    rt::set_field(player, "life", k.life);
-    for (std::size_t i = 0; i < k.wapb.size(); ++i) rt::set_field(player, "wap" + std::to_string(i + 1) + "b", k.wapb[i]);
-    rt::set_field(player, "frag", k.frag);
-    rt::set_field(player, "mine", k.mine);
-    rt::set_field(player, "gaz", k.gaz);
+void give_kit(rt::actor& player, core::player_kit k) {
+    onto_player onto(player);
+    units::kit_fields(onto, k);
     rt::set_field(player, "varprev", 0);
     rt::set_field(player, "varnext", 0);
 }
