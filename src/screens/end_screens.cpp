@@ -15,7 +15,6 @@ const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_loose_ecomode{"o_loose_ecomode"};
 constexpr rt::colour title_red = rt::make_colour(217, 0, 0);
-constexpr double economic_goal = 150000;
 
 // Writes each kit field it is shown onto the player's field of the same name.
 struct onto_player : rt::field_visitor {
@@ -78,7 +77,7 @@ std::vector<end_screen::line> o_loose_ecomode::lines() { return {{core::text(w()
 void o_win_txt::on_create() {
     end_screen::on_create();
     core::game_logic* g = core::controller(w());
-    if (g && rt::approx(g->mode, 4) && g->money < economic_goal) {
+    if (g && rt::approx(g->mode, 4) && g->money < core::game_logic::economic_goal) {
         remove();
         w().create(t_o_loose_ecomode, 0, 0);
     }
