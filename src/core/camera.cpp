@@ -42,10 +42,7 @@ void cam_p1::on_create() {
     rt::view_state& v = w().view();
     v.x = x - v.w / 2;
     v.y = y - v.h / 2;
-    if (w().room().view.clamp) {
-        v.x = v.w >= w().room_width() ? (w().room_width() - v.w) / 2 : rt::clamp(v.x, 0, w().room_width() - v.w);
-        v.y = v.h >= w().room_height() ? (w().room_height() - v.h) / 2 : rt::clamp(v.y, 0, w().room_height() - v.h);
-    }
+    w().clamp_view();
     w().create(t_fadeoutnoir, 0, 0);
 }
 

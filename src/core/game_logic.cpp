@@ -38,7 +38,6 @@ const rt::sound_ref snd_wavend{"wavend"};
 
 constexpr double max_level = 30;
 constexpr double xp_per_level = 30000;
-constexpr double economic_goal = 150000;
 constexpr double stick_deadzone = 0.4;
 // The two slots the players' gamepads sit on, whatever the scheme (slot 3 of the keyboard
 // scheme holds no pad).

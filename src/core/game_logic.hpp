@@ -33,6 +33,8 @@ public:
     static constexpr int bonus_timer = 0;
     static constexpr int game_over_timer = 4;
     static constexpr double bonus_period = 2000;
+    // The money that wins the economic mode.
+    static constexpr double economic_goal = 150000;
 
     // Settings (saved).
     double control = 1;     // 1 keyboard and mouse or touch, 2 gamepad

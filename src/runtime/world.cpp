@@ -648,10 +648,13 @@ void world::follow_view() {
             if (view_.y + view_.h - a->y < by) view_.y = a->y - view_.h + by;
         }
     }
-    if (rv.clamp) {
-        view_.x = view_.w >= room_->width ? (room_->width - view_.w) / 2 : clamp(view_.x, 0, room_->width - view_.w);
-        view_.y = view_.h >= room_->height ? (room_->height - view_.h) / 2 : clamp(view_.y, 0, room_->height - view_.h);
-    }
+    clamp_view();
+}
+
+void world::clamp_view() {
+    if (!room_->view.clamp) return;
+    view_.x = view_.w >= room_->width ? (room_->width - view_.w) / 2 : clamp(view_.x, 0, room_->width - view_.w);
+    view_.y = view_.h >= room_->height ? (room_->height - view_.h) / 2 : clamp(view_.y, 0, room_->height - view_.h);
 }
 
 void world::draw_all() {

@@ -132,6 +132,9 @@ public:
     // ---- view and overlay
     view_state& view() { return view_; }
     const view_state& view() const { return view_; }
+    // Keeps the view inside the room when the room asks for it; a view wider or taller than the
+    // room is centred on it instead.
+    void clamp_view();
     double overlay_to_room_x(double ox, double oy) const;
     double overlay_to_room_y(double ox, double oy) const;
     double room_to_overlay_x(double rx, double ry) const;

@@ -6,6 +6,7 @@
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "screens/end_band.hpp"
+#include "units/solo.hpp"
 
 namespace screens {
 
@@ -14,15 +15,19 @@ const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_loose_ecomode{"o_loose_ecomode"};
 constexpr rt::colour title_red = rt::make_colour(217, 0, 0);
-constexpr double economic_goal = 150000;
+
+// Writes each kit field it is shown onto the player's field of the same name.
+struct onto_player : rt::field_visitor {
+    rt::actor& player;
+    explicit onto_player(rt::actor& p) : player(p) {}
+    void real(const char* name, double& value) override { rt::set_field(player, name, value); }
+    void text(const char*, std::string&) override {}
+};
 
 // The player's live kit becomes its carried one, and its last weapon change is forgotten.
-void give_kit(rt::actor& player, const core::player_kit& k) {
-    rt::set_field(player, "life", k.life);
-    for (std::size_t i = 0; i < k.wapb.size(); ++i) rt::set_field(player, "wap" + std::to_string(i + 1) + "b", k.wapb[i]);
-    rt::set_field(player, "frag", k.frag);
-    rt::set_field(player, "mine", k.mine);
-    rt::set_field(player, "gaz", k.gaz);
+void give_kit(rt::actor& player, core::player_kit k) {
+    onto_player onto(player);
+    units::kit_fields(onto, k);
     rt::set_field(player, "varprev", 0);
     rt::set_field(player, "varnext", 0);
 }
@@ -72,7 +77,7 @@ std::vector<end_screen::line> o_loose_ecomode::lines() { return {{core::text(w()
 void o_win_txt::on_create() {
     end_screen::on_create();
     core::game_logic* g = core::controller(w());
-    if (g && rt::approx(g->mode, 4) && g->money < economic_goal) {
+    if (g && rt::approx(g->mode, 4) && g->money < core::game_logic::economic_goal) {
         remove();
         w().create(t_o_loose_ecomode, 0, 0);
     }

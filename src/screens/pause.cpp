@@ -1,6 +1,7 @@
 #include "screens/pause.hpp"
 
 #include "runtime/world.hpp"
+#include "screens/end_band.hpp"
 #include "units/solo.hpp"
 
 namespace screens {
@@ -29,9 +30,7 @@ void o_pause::on_overlay_begin(rt::canvas& c) {
     c.set_colour(rt::c_black);
     c.set_alpha(0.5);
     c.rect(0, 0, rt::overlay_w, rt::overlay_h);
-    c.set_alpha(1);
-    c.rect(0, 200, rt::overlay_w, 520);
-    c.set_colour(rt::c_white);
+    draw_end_band(c);
 }
 
 }  // namespace screens

@@ -141,3 +141,20 @@ TEST(o_zoom, widens_the_view_while_the_two_players_stand_apart_and_ends_once_bac
     r.frames(20);
     EXPECT_EQ(r.count("o_zoom"), 0);
 }
+
+TEST(cam_p1, the_view_stands_on_it_from_its_creation_inside_a_room_that_keeps_the_view_in) {
+    struct row { double room_w, room_h, x, y, view_x, view_y; };
+    // The view is 1497.6 x 842.4 at creation.
+    const row rows[] = {
+        {3000, 3000, 1500, 1500, 1500 - 748.8, 1500 - 421.2},  // free to stand centred
+        {3000, 3000, 100, 2900, 0, 3000 - 842.4},               // held at the room's edges
+        {1000, 600, 500, 300, -248.8, -121.2},                  // a small room: centred on it
+    };
+    for (const row& c : rows) {
+        support::sandbox box({support::room("t_cam", c.room_w, c.room_h), support::room("t_after")});
+        box.w().start();
+        box.w().create(rt::registry::global().find("cam_p1"), c.x, c.y);
+        EXPECT_NEAR(box.w().view().x, c.view_x, 1e-9) << c.room_w << " " << c.x;
+        EXPECT_NEAR(box.w().view().y, c.view_y, 1e-9) << c.room_h << " " << c.y;
+    }
+}
