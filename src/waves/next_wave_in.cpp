@@ -32,7 +32,7 @@ constexpr double battle_music_tail = 20;  // frames of battle music left once th
 constexpr double pad_y_held = 0.5;
 constexpr int music_priority = 5;
 // The hidden switch that holds a countdown for good: the numeric keypad's 8.
-constexpr int key_numpad8 = 104;
+constexpr int key_numpad8 = rt::key::numpad0 + 8;
 
 bool paused(rt::world& w) { return w.exists(t_o_pause); }
 

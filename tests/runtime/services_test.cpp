@@ -42,6 +42,16 @@ TEST(input, presses_releases_and_edges_across_a_room_change) {
     EXPECT_TRUE(in.key_released('A'));
 }
 
+TEST(input, script_key_names_keep_the_keypad_apart_from_the_digit_row) {
+    struct row { const char* name; int code; };
+    const row rows[] = {
+        {"8", '8'}, {"kp8", rt::key::numpad0 + 8}, {"KP0", rt::key::numpad0}, {"kp9", rt::key::numpad0 + 9},
+        {"a", 'A'}, {"space", rt::key::space}, {"f12", rt::key::f1 + 11},
+        {"kp", -1}, {"kp10", -1}, {"kpx", -1},
+    };
+    for (const row& r : rows) EXPECT_EQ(rt::key_from_name(r.name), r.code) << r.name;
+}
+
 TEST(input, virtual_keys_follow_touch_points_and_the_mouse) {
     rt::input_state in;
     int h = in.add_virtual_key(100, 100, 50, 50, 'E');
