@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/txt_loca.hpp"
 #include "runtime/actor.hpp"
 
 namespace screens {
@@ -19,19 +20,19 @@ public:
 protected:
     struct line { std::string text; double y; };
     // The title's text key and the lines under it, as they read now.
-    virtual const char* title_key() const = 0;
+    virtual const core::text_key& title_key() const = 0;
     virtual std::vector<line> lines() = 0;
 };
 
 class o_dead_txt : public end_screen {
 protected:
-    const char* title_key() const override { return "gover0"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 
 class o_loose_ecomode : public end_screen {
 protected:
-    const char* title_key() const override { return "gover0"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 
@@ -42,13 +43,13 @@ public:
     void on_create() override;
 
 protected:
-    const char* title_key() const override { return "gover4"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 
 class o_mission_complied : public end_screen {
 protected:
-    const char* title_key() const override { return "wint1"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 

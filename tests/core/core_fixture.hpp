@@ -46,7 +46,12 @@ struct play_room {
     rt::actor* create(const char* type, double x = 0, double y = 0) {
         return w().create(rt::registry::global().find(type), x, y);
     }
-    const std::string& text(const char* key) { return core::text(w(), key); }
+    // A text of the table by its key, as it reads now.
+    const std::string& text(const char* key) {
+        static const std::string none;
+        const core::txt_loca* t = w().one<core::txt_loca>();
+        return t ? t->text(key) : none;
+    }
 
     support::sandbox box;
 };
