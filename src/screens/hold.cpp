@@ -10,6 +10,7 @@ namespace screens {
 namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
+const rt::type_ref t_o_players{"o_players"};
 const core::later_type t_leg_solo2{"leg_solo2"};
 const rt::type_ref t_market_p1{"market_p1"};
 const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
@@ -34,6 +35,8 @@ void close_markets(rt::world& w) {
     }
 }
 
+// A player steps by its keys or its stick in its own update, which runs on under the end screens:
+// it is put back where the frame found it, so it stands frozen for as long as the screen lasts.
 void hold_players(rt::world& w) {
     w.for_each(t_solo2, [](rt::actor& p) {
         rt::set_field(p, "walk", 0);
@@ -41,6 +44,10 @@ void hold_players(rt::world& w) {
     });
     t_leg_solo2.for_each(w, [](rt::actor& l) { l.image_speed = 0; });
     units::hold_solo(w);
+    w.for_each(t_o_players, [](rt::actor& p) {
+        p.x = p.xprevious;
+        p.y = p.yprevious;
+    });
 }
 
 }  // namespace screens
