@@ -1,6 +1,6 @@
 #include "screens/hold.hpp"
 
-#include "core/later_type.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "units/solo.hpp"
@@ -11,7 +11,6 @@ namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_players{"o_players"};
-const core::later_type t_leg_solo2{"leg_solo2"};
 const rt::type_ref t_market_p1{"market_p1"};
 const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
 const rt::type_ref t_marketp2{"marketp2"};
@@ -42,7 +41,7 @@ void hold_players(rt::world& w) {
         rt::set_field(p, "walk", 0);
         rt::set_field(p, "run", 0);
     });
-    t_leg_solo2.for_each(w, [](rt::actor& l) { l.image_speed = 0; });
+    core::unbuilt::leg_solo2.for_each(w, [](rt::actor& l) { l.image_speed = 0; });
     units::hold_solo(w);
     w.for_each(t_o_players, [](rt::actor& p) {
         p.x = p.xprevious;
