@@ -1,3 +1,5 @@
+#include "screens/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "screens/auto_save_ic.hpp"
 #include "screens/end_screens.hpp"
