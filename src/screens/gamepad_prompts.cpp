@@ -6,6 +6,7 @@
 #include "core/txt_loca.hpp"
 #include "runtime/world.hpp"
 #include "screens/end_band.hpp"
+#include "screens/hold.hpp"
 #include "units/solo.hpp"
 
 namespace screens {
@@ -17,8 +18,6 @@ const core::text_key txt_gphelp1{"gphelp1"};
 const core::text_key txt_gphelp2{"gphelp2"};
 const core::text_key txt_gphelp1b{"gphelp1b"};
 const core::text_key txt_gphelp2b{"gphelp2b"};
-constexpr rt::colour silver = rt::make_colour(192, 192, 192);
-constexpr rt::colour warning_red = rt::make_colour(255, 0, 0);
 }  // namespace
 
 o_help_gamepad::o_help_gamepad() : gamepad_prompt(txt_gphelp1, txt_gphelp2) {}
@@ -51,6 +50,7 @@ void o_help_gamepad::on_step() {
     } else if (in.pad_pressed(slot, rt::pad_button::b)) {
         remove();
     }
+    close_markets_of_player_1(w());
 }
 
 void o_disco_gamepad::on_step() {
@@ -63,8 +63,10 @@ void o_disco_gamepad::on_step() {
         if (units::solo* p1 = w().one<units::solo>()) w().create(t_guncursor, p1->x, p1->y);
         remove();
     } else if (in.pad_pressed(slot, rt::pad_button::a)) {
+        // Still nothing on slot 0: the controller asks again at the end of the frame.
         remove();
     }
+    close_markets(w());
 }
 
 }  // namespace screens

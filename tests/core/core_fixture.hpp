@@ -21,6 +21,13 @@ inline std::vector<rt::placed_actor> with_core(std::vector<rt::placed_actor> mor
     return a;
 }
 
+// A text of the table by its key, as it reads now; empty while no text table exists.
+inline const std::string& text_of(rt::world& w, const char* key) {
+    static const std::string none;
+    const core::txt_loca* t = w.one<core::txt_loca>();
+    return t ? t->text(key) : none;
+}
+
 struct play_room {
     // `settings`, when given, is the settings file's text at start-up.
     explicit play_room(std::vector<rt::placed_actor> placed = {}, const std::string& settings = "",
@@ -46,12 +53,7 @@ struct play_room {
     rt::actor* create(const char* type, double x = 0, double y = 0) {
         return w().create(rt::registry::global().find(type), x, y);
     }
-    // A text of the table by its key, as it reads now.
-    const std::string& text(const char* key) {
-        static const std::string none;
-        const core::txt_loca* t = w().one<core::txt_loca>();
-        return t ? t->text(key) : none;
-    }
+    const std::string& text(const char* key) { return text_of(w(), key); }
 
     support::sandbox box;
 };
