@@ -2,8 +2,10 @@
 // refused when the file is read, so a fact can neither pass by a typo nor be skipped.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "game_setup.hpp"
 #include "runtime/assets.hpp"
 #include "support/scenario.hpp"
 #include "support/test_world.hpp"
@@ -158,4 +160,14 @@ TEST_F(scenarios, a_bad_line_is_refused_with_its_place) {
             EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(scenario_readme, its_example_holds_on_the_game) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/scenarios/README.md");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto from = text.find("```\n") + 4;
+    std::istringstream example(text.substr(from, text.find("```", from) - from));
+    const auto s = support::read_scenario(example, "README.md", &game::setup());
+    EXPECT_GE(s.expects.size(), 3u);
+    EXPECT_EQ(support::check_scenario(s), std::vector<std::string>{});
 }
