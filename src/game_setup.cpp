@@ -21,16 +21,19 @@ namespace game {
 
 void register_types() {
     static bool done = false;
-    if (done) return;
-    done = true;
     auto& r = rt::registry::global();
-    core::register_types(r);
-    units::register_types(r);
-    world_types::register_types(r);
-    waves::register_types(r);
-    screens::register_types(r);
-    story::register_types(r);
-    r.finalize();
+    if (!done) {
+        done = true;
+        core::register_types(r);
+        units::register_types(r);
+        world_types::register_types(r);
+        waves::register_types(r);
+        screens::register_types(r);
+        story::register_types(r);
+        r.finalize();
+    }
+    // Every call, so a second try after a failed start fails the same way.
+    rt::check_type_refs(r);
 }
 
 std::filesystem::path find_data_dir() {
