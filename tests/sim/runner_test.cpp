@@ -12,7 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "runtime/assets.hpp"
+#include "sim/counter_rooms.hpp"
 #include "sim/runner.hpp"
 #include "support/sim_run.hpp"
 #include "support/test_world.hpp"
@@ -21,35 +21,9 @@ extern char** environ;
 
 namespace {
 
-// Counts A presses, shows its count on the overlay, beeps on every press.
-struct t_counter : rt::actor {
-    double presses = 0;
-    double rolled = 0;
-    std::string label = "start";
-    void on_step() override {
-        if (w().input().key_pressed('A')) {
-            ++presses;
-            w().sound().play(rt::sound_id("t_beep"), 5, false);
-        }
-        rolled = w().rng().below(1000);
-    }
-    void on_overlay(rt::canvas& c) override { c.text(10, 20, "A x" + std::to_string(static_cast<int>(presses))); }
-    void fields(rt::field_visitor& v) override {
-        v.real("presses", presses);
-        v.real("rolled", rolled);
-        v.text("label", label);
-    }
-};
-
 struct sim_fixture : ::testing::Test {
     support::temp_dir dir;
-    rt::room_order rooms;
-    void SetUp() override {
-        support::add_test_assets();
-        support::register_type<t_counter>("t_counter");
-        rooms.add(support::room("t_first", 640, 480, {{"t_counter", 5, 6}}));
-        rooms.add(support::room("t_second", 640, 480));
-    }
+    rt::room_order rooms = sim_test::counter_rooms({{"t_counter", 5, 6}});
     support::sim_run run(const std::string& script, std::vector<std::string> args = {}) {
         return support::run_sim(script, std::move(args), &rooms);
     }

@@ -6,50 +6,24 @@
 #include <sstream>
 
 #include "game_setup.hpp"
-#include "runtime/assets.hpp"
+#include "sim/counter_rooms.hpp"
 #include "support/scenario.hpp"
-#include "support/test_world.hpp"
 
 namespace {
 
-// Counts A presses, shows the count on the overlay and beeps on every press.
-struct t_tally : rt::actor {
-    double presses = 0;
-    std::string label = "start";
-    void on_step() override {
-        if (w().input().key_pressed('A')) {
-            ++presses;
-            w().sound().play(rt::sound_id("t_beep"), 5, false);
-        }
-    }
-    void on_overlay(rt::canvas& c) override { c.text(10, 20, "A x" + std::to_string(static_cast<int>(presses))); }
-    void fields(rt::field_visitor& v) override {
-        v.real("presses", presses);
-        v.text("label", label);
-    }
-};
-
 struct scenarios : ::testing::Test {
-    rt::room_order rooms;
-    void SetUp() override {
-        support::add_test_assets();
-        support::register_group("t_tallies");
-        support::register_type<t_tally>("t_tally", {"t_tallies"});
-        rt::registry::global().finalize();
-        rooms.add(support::room("t_first", 640, 480, {{"t_tally", 5, 6}, {"t_tally", 50, 6}}));
-        rooms.add(support::room("t_second", 640, 480));
-    }
+    rt::room_order rooms = sim_test::counter_rooms({{"t_counter", 5, 6}, {"t_counter", 50, 6}});
     support::scenario read(const std::string& text) {
         std::istringstream in(text);
         return support::read_scenario(in, "t.sim", &rooms);
     }
 };
 
-// Both tallies see A in frame 2; a third, made in frame 4, sees none; frame 5 leaves the room.
+// Both counters see A in frame 2; a third, made in frame 4, sees none; frame 5 leaves the room.
 const char* const script =
     "2 key down a\n"
     "3 key up a\n"
-    "4 create t_tally 300 40\n"
+    "4 create t_counter 300 40\n"
     "5 goto t_second\n";
 
 }  // namespace
@@ -60,36 +34,36 @@ TEST_F(scenarios, each_kind_of_fact_holds_or_fails_on_the_run) {
         {"2 room = t_first", true},
         {"5 room = t_second", true},
         {"2 room != t_first", false, "got \"t_first\""},
-        {"2 count t_tally = 2", true},
-        {"4 count t_tally = 3", true},
-        {"2 count t_tallies = 2", true},  // a group counts its members
-        {"5 count t_tally", false, "got 0"},
-        {"2 t_tally.presses = 1", true},
-        {"2 t_tally.x = 5", true},
-        {"2 t_tally.x = 7 +- 2", true},
-        {"2 t_tally.x = 7 +- 1", false, "got 5"},
-        {"2 t_tally.presses >= 1", true},
-        {"2 t_tally.presses <= 1", true},
-        {"2 t_tally.presses > 0", true},
-        {"2 t_tally.presses < 1", false, "got 1"},
-        {"2 each t_tally.presses = 1", true},
-        {"4 each t_tally.presses = 1", false, "got 0"},
-        {"2 t_tally.label = start", true},
-        {"2 t_tally.label = \"start\"", true},
-        {"2 t_tally.label > 3", false, "got \"start\""},
-        {"2 t_tally.presses = start", false, "got 1"},
+        {"2 count t_counter = 2", true},
+        {"4 count t_counter = 3", true},
+        {"2 count t_counters = 2", true},  // a group counts its members
+        {"5 count t_counter", false, "got 0"},
+        {"2 t_counter.presses = 1", true},
+        {"2 t_counter.x = 5", true},
+        {"2 t_counter.x = 7 +- 2", true},
+        {"2 t_counter.x = 7 +- 1", false, "got 5"},
+        {"2 t_counter.presses >= 1", true},
+        {"2 t_counter.presses <= 1", true},
+        {"2 t_counter.presses > 0", true},
+        {"2 t_counter.presses < 1", false, "got 1"},
+        {"2 each t_counter.presses = 1", true},
+        {"4 each t_counter.presses = 1", false, "got 0"},
+        {"2 t_counter.label = start", true},
+        {"2 t_counter.label = \"start\"", true},
+        {"2 t_counter.label > 3", false, "got \"start\""},
+        {"2 t_counter.presses = start", false, "got 1"},
         {"2 text \"A x1\" = 2", true},
         {"1 text \"A x1\"", false, "got 0"},
         {"2 sound t_beep = 2", true},
         {"3 sound t_beep", false, "got 0"},  // a sound counts in the frame it started
-        {"3 t_tally.presses = @2", true},
-        {"3 t_tally.presses = @1 + 1", true},
-        {"3 t_tally.presses = @1 - 1", false, "got 1, not = -1"},
-        {"4 t_tally.x = t_tally.x@2", true},
-        {"4 count t_tally = count t_tally@2 + 1", true},
-        {"4 t_tally.id != t_tally.id@3", false, "got"},
-        {"2 t_tally.nope = 1", false, "t_tally has no field 'nope'"},
-        {"5 t_tally.x = 1", false, "no t_tally in frame 5"},
+        {"3 t_counter.presses = @2", true},
+        {"3 t_counter.presses = @1 + 1", true},
+        {"3 t_counter.presses = @1 - 1", false, "got 1, not = -1"},
+        {"4 t_counter.x = t_counter.x@2", true},
+        {"4 count t_counter = count t_counter@2 + 1", true},
+        {"4 t_counter.id != t_counter.id@3", false, "got"},
+        {"2 t_counter.nope = 1", false, "t_counter has no field 'nope'"},
+        {"5 t_counter.x = 1", false, "no t_counter in frame 5"},
     };
     std::string text = script;
     const int first_line = 5;
@@ -120,9 +94,9 @@ TEST_F(scenarios, the_run_lasts_to_the_last_frame_read_unless_told) {
     EXPECT_NE(failed[0].find("t.sim:2: expect 6 room = t_second: the run wrote no dump of frame 6"), std::string::npos)
         << failed[0];
     // A script game_sim refuses is one line naming the scenario file.
-    const auto refused = support::check_scenario(read("2 create t_tally 0 0\n3 set t_tally.nope 1\n# expect 3 room\n"), &rooms);
+    const auto refused = support::check_scenario(read("2 create t_counter 0 0\n3 set t_counter.nope 1\n# expect 3 room\n"), &rooms);
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_NE(refused[0].find("t.sim:2: actor type 't_tally' has no field 'nope'"), std::string::npos) << refused[0];
+    EXPECT_NE(refused[0].find("t.sim:2: actor type 't_counter' has no field 'nope'"), std::string::npos) << refused[0];
 }
 
 TEST_F(scenarios, a_bad_line_is_refused_with_its_place) {
@@ -133,20 +107,20 @@ TEST_F(scenarios, a_bad_line_is_refused_with_its_place) {
         {"# expect 2\n", "t.sim:1: missing a fact"},
         {"# expect 2 count t_nothing\n", "t.sim:1: unknown actor type 't_nothing'"},
         {"# expect 2 t_nothing.x = 1\n", "unknown actor type 't_nothing'"},
-        {"# expect 2 t_tally.x = t_nothing.x\n", "unknown actor type 't_nothing'"},
+        {"# expect 2 t_counter.x = t_nothing.x\n", "unknown actor type 't_nothing'"},
         {"# expect 2 sound no_such_sound\n", "unknown sound 'no_such_sound'"},
         {"# expect 2 text A\n", "the text goes in quotes"},
         {"# expect 2 text \"A\n", "closing \""},
         {"# expect 2 room ~ t_first\n", "'~' is not one of"},
         {"# expect 2 room = nowhere\n", "unknown room 'nowhere'"},
-        {"# expect 2 t_tally.x =\n", "missing a value"},
-        {"# expect 2 t_tally.x = 3 4\n", "unexpected '4'"},
-        {"# expect 2 t_tally.x = 3 + x\n", "+ and - take a number"},
-        {"# expect 2 t_tally.x = 3 +- -1\n", "+- takes a number"},
-        {"# expect 2 t_tally.label = start + 1\n", "a text takes no + or -"},
-        {"# expect 2 t_tally = 3\n", "'t_tally' is not TYPE.FIELD"},
-        {"# expect 2 each t_tally.x = @1\n", "each compares"},
-        {"# expect 2 t_tally.x = @x\n", "'@x' is not @FRAME"},
+        {"# expect 2 t_counter.x =\n", "missing a value"},
+        {"# expect 2 t_counter.x = 3 4\n", "unexpected '4'"},
+        {"# expect 2 t_counter.x = 3 + x\n", "+ and - take a number"},
+        {"# expect 2 t_counter.x = 3 +- -1\n", "+- takes a number"},
+        {"# expect 2 t_counter.label = start + 1\n", "a text takes no + or -"},
+        {"# expect 2 t_counter = 3\n", "'t_counter' is not TYPE.FIELD"},
+        {"# expect 2 each t_counter.x = @1\n", "each compares"},
+        {"# expect 2 t_counter.x = @x\n", "'@x' is not @FRAME"},
         {"2 dump  # expect 2 room\n", "t.sim:1: an expect line starts with #"},
         {"# run --dump out.jsonl\n# expect 2 room\n", "t.sim:1: a run line takes --room, --seed and --frames"},
         {"3 key down nokey\n# expect 2 room\n", "t.sim:1: unknown key 'nokey'"},
