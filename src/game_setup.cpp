@@ -3,19 +3,18 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
+#include "screens/types.hpp"
+#include "story/types.hpp"
+#include "units/types.hpp"
+#include "waves/types.hpp"
+#include "world/types.hpp"
 
 #ifndef GAME_DATA_DIR
 #define GAME_DATA_DIR "data"
 #endif
-
-namespace core { void register_types(rt::registry& r); }
-namespace units { void register_types(rt::registry& r); }
-namespace world_types { void register_types(rt::registry& r); }
-namespace waves { void register_types(rt::registry& r); }
-namespace screens { void register_types(rt::registry& r); }
-namespace story { void register_types(rt::registry& r); }
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "world/enemy_kinds.hpp"
 
+#include "core/pause.hpp"
 #include "runtime/world.hpp"
 #include "world/links.hpp"
 #include "world/zomb.hpp"
@@ -95,7 +96,7 @@ void exploser::on_timer(int index) {
 }
 
 void exploser::on_animation_update() {
-    if (paused(w()) || animation_is("touch")) return;
+    if (core::paused(w()) || animation_is("touch")) return;
     if (target_gap() < numbers().close_distance || explose >= 0.5) animate("explo");
     else animate("idle");
 }

@@ -1,3 +1,5 @@
+#include "world/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "world/blood.hpp"
 #include "world/death_sprites.hpp"
