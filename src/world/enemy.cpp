@@ -10,7 +10,7 @@
 #include "world/effects.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 constexpr double chase_range = 1500;
@@ -250,4 +250,4 @@ void enemy::fields(rt::field_visitor& v) {
     v.real("dir", dir);
 }
 
-}  // namespace world_types
+}  // namespace world

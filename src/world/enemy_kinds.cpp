@@ -5,7 +5,7 @@
 #include "world/links.hpp"
 #include "world/zomb.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_o_dogdie{"o_dogdie"};
@@ -126,4 +126,4 @@ void zero::die() {
     release_small_spiders(*this, spiders_in_a_tough_zombie);
 }
 
-}  // namespace world_types
+}  // namespace world

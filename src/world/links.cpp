@@ -3,7 +3,7 @@
 #include "core/game_logic.hpp"
 #include "runtime/fields.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_cam_p1{"cam_p1"};
@@ -18,4 +18,4 @@ void shake_camera(rt::world& w, double intensity) {
     w.for_each(t_cam_p1, [&](rt::actor& a) { rt::set_field(a, "intensity", intensity); });
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -4,7 +4,7 @@
 
 #include "runtime/world.hpp"
 
-namespace world_types {
+namespace world {
 
 // The controller's detail setting: high (more gore, particles and debris) or medium. Tiny test
 // rooms without a controller count as high.
@@ -13,4 +13,4 @@ bool high_detail(rt::world& w);
 // Sets the shake of the gameplay camera where one exists (the last write wins).
 void shake_camera(rt::world& w, double intensity);
 
-}  // namespace world_types
+}  // namespace world

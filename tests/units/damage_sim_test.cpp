@@ -1,5 +1,5 @@
-// Player 1 falling in the game's own first level under game_sim, in both modes: where the walkers
-// reach it, and the game-over screen 100 frames later.
+// Player 1 falling in the forest under game_sim, in both modes: where the walkers reach it, and
+// the game-over screen 100 frames later.
 #include <gtest/gtest.h>
 
 #include "support/sim_run.hpp"
@@ -12,7 +12,7 @@ TEST(damage_sim, player_1_falls_where_the_walkers_reach_it_and_the_game_is_over_
                                           "2 set game_logic.mode " + std::to_string(c.mode) + "\n"
                                           "2 create zomb 800 780\n"
                                           "5 dump\n6 dump\n105 dump\n106 dump\n",
-                                          {"--frames", "106"});
+                                          {"--room", "area_forest", "--frames", "106"});
         // Three wounds from 3 life: -0.9 at frame 5, removed in the next end of frame.
         EXPECT_NEAR(run.at(5).field("solo", "life"), 3 - 3 * 1.3, 1e-9);
         const auto& fell = run.at(6);

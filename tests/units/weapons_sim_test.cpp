@@ -1,6 +1,5 @@
-// Player 1's weapons in the game's own first level under game_sim: a scripted gamepad holds the
-// trigger for 30 frames, and the dumps show each weapon's shots, the frames between them and the
-// rounds left.
+// Player 1's weapons in the forest under game_sim: a scripted gamepad holds the trigger for 30
+// frames, and the dumps show each weapon's shots, the frames between them and the rounds left.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,7 +20,7 @@ fired hold_trigger(int wap, double rounds, const char* sound) {
            << "3 set solo.wap " << wap << "\n3 set solo.wap" << wap << "b " << rounds << "\n"
            << "5 pad axis 0 rt 1\n";
     for (int f = 5; f <= 34; ++f) script << f << " dump\n";
-    const auto run = support::run_sim(script.str(), {"--frames", "34"});
+    const auto run = support::run_sim(script.str(), {"--room", "area_forest", "--frames", "34"});
     const std::string rounds_field = "wap" + std::to_string(wap) + "b";
     fired out;
     double last = rounds;

@@ -48,7 +48,7 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
         if (f % (f < late ? 90 : 450) == 0) s << f << " set o_monster.life 0\n";
         if (f % 30 == 0) s << f << " dump\n";
     }
-    const auto run = support::run_sim(s.str(), {"--frames", std::to_string(frames)});
+    const auto run = support::run_sim(s.str(), {"--room", "area_forest", "--frames", std::to_string(frames)});
 
     std::map<int, wave_seen> waves;
     long long mission_timer_at = -1, mission_screen_at = -1;
