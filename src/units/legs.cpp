@@ -8,11 +8,14 @@ namespace units {
 
 namespace {
 const rt::sprite_ref spr_leg_solo{"spr_leg_solo"};
+const rt::type_ref t_o_pause{"o_pause"};
+const rt::sound_ref step1{"step1"};
 // Under the figure it belongs to.
 constexpr double legs_depth = 10;
 }  // namespace
 
-legs::legs(const char* owner, const rt::sprite_ref& picture, double dy) : who(owner), picture_(picture), dy_(dy) {}
+legs::legs(const char* owner, const rt::sprite_ref& picture, double dy, shown when)
+    : who(owner), picture_(picture), dy_(dy), when_(when) {}
 
 void legs::on_create() {
     depth = legs_depth;
@@ -37,13 +40,31 @@ void legs::on_end_step() {
     image_speed = walking ? 1 : 0;
 }
 
+// The legs have no collision box: their picture's extent is what must meet the view.
+bool legs::picture_in_view() const {
+    const rt::sprite_info& s = rt::assets::global().sprite(sprite_index);
+    const rt::view_state& v = w().view();
+    const double left = x - s.origin_x, top = y - s.origin_y;
+    return left <= v.x + v.w && left + s.width >= v.x && top <= v.y + v.h && top + s.height >= v.y;
+}
+
 // The legs' picture faces right, so it turns to the owner's facing, not to its figure's rotation.
 void legs::on_draw(rt::canvas& c) {
+    if (when_ == shown::in_play && (w().exists(t_o_pause) || !picture_in_view())) return;
     c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, facing_of(*this), image_blend, image_alpha);
 }
 
 void legs::fields(rt::field_visitor& v) { v.text("who", who); }
 
-leg_solo::leg_solo() : legs("solo", spr_leg_solo, 6) {}
+void footstep(rt::world& w, double gain) {
+    auto& snd = w.sound();
+    snd.set_pitch(step1.id(), w.rng().choose({0.6, 0.8, 1.0, 1.2, 1.4}));
+    snd.set_gain(step1.id(), gain);
+    snd.play(step1.id(), 5, false);
+}
+
+leg_solo::leg_solo() : legs("solo", spr_leg_solo, 6, shown::always) {}
+leg_solo2::leg_solo2() : legs("solo2", spr_leg_solo, 6, shown::always) {}
+leg_ia::leg_ia() : legs("IA_2", spr_leg_solo, 0, shown::in_play) {}
 
 }  // namespace units

@@ -58,8 +58,9 @@ struct damage_sim : ::testing::Test {
 
 TEST_F(damage_sim, walkers_chase_and_wound_player_1_die_to_the_zones_and_pay) {
     // From the second frame the first level holds player 1 at (750, 780), with open ground on
-    // both sides.
-    run("2 create zomb 1000 780\n"
+    // both sides. Alone, so no mate shoots the walkers first.
+    run("1 set game_logic.mode 5\n"
+        "2 create zomb 1000 780\n"
         "2 create zomb 520 780\n"
         "58 dump\n59 dump\n"
         "60 create gaz_zone 750 780\n"
@@ -79,7 +80,7 @@ TEST_F(damage_sim, walkers_chase_and_wound_player_1_die_to_the_zones_and_pay) {
     EXPECT_NEAR(life(58) - life(59), 1.3, 1e-9) << "two walkers at its side still cost 1.3 a frame";
     EXPECT_GE(count(59, "blood"), 1);
 
-    // The gas kills both walkers; each pays the walker's reward with the AI mate beside player 1.
+    // The gas kills both walkers; each pays the walker's reward of a one-player game.
     EXPECT_EQ(count(60, "zomb"), 0);
     EXPECT_EQ(count(60, "zomdie"), 2);
     EXPECT_EQ(logic(60, "zombkill") - logic(59, "zombkill"), 2);
@@ -103,7 +104,8 @@ TEST_F(damage_sim, player_1_falls_where_the_walkers_reach_it_and_the_game_is_ove
     struct row { double mode; int walkers_after; };
     for (const row& c : {row{1, 1}, row{2, 2}}) {
         dumps.clear();
-        run("2 set solo.life 3\n"
+        run("1 set game_logic.mode 5\n"  // alone: no mate shoots the walker first
+            "2 set solo.life 3\n"
             "2 set game_logic.mode " + std::to_string(static_cast<int>(c.mode)) + "\n"
             "2 create zomb 800 780\n"
             "5 dump\n6 dump\n105 dump\n106 dump\n",
