@@ -1,3 +1,5 @@
+#include "screens/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "screens/end_screens.hpp"
 #include "screens/explo_flash.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/pause.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
@@ -25,8 +26,6 @@ constexpr double walk_speeder = 7, run_speeder = 11;
 constexpr double pad_intent = 4;      // the left stick's axes are scaled by this
 constexpr double probe_ahead = 8;     // the o_noway probe lies this far beyond the step
 constexpr double max_turn = 20;       // degrees a frame on the gamepad
-constexpr double market_reach = 50;
-constexpr double pad_deadzone = 0.4;
 constexpr double walk_step_period = 15;
 constexpr double infection_period = 30;
 constexpr double shadow_dx = -6, shadow_dy = 6, shadow_alpha = 0.3;
@@ -60,7 +59,7 @@ void human_player::wear_figure() {
 }
 
 void human_player::set_stick_deadzone() {
-    if (core::controller(w())) w().input().set_deadzone(pad(), pad_deadzone);
+    if (core::controller(w())) w().input().set_deadzone(pad(), core::pad_dead_zone);
 }
 
 void human_player::take_carried_kit() {
@@ -79,7 +78,7 @@ void human_player::on_room_end() {
 // ---------------------------------------------------------------- moves
 
 bool human_player::held_by_screen() const {
-    return w().exists(twin_.market) || w().exists(twin_.turret_market) || w().exists(t_o_pause);
+    return w().exists(twin_.market) || w().exists(twin_.turret_market) || core::paused(w());
 }
 
 void human_player::gamepad_moves(int pad, bool opens_training_crate) {
@@ -122,7 +121,7 @@ void human_player::step_by_probe(double intent_x, double intent_y, double length
 }
 
 void human_player::open_market_at(rt::type_id crate, bool between_waves_only) {
-    if (w().gap_to(*this, crate) >= market_reach || w().exists(twin_.market)) return;
+    if (w().gap_to(*this, crate) >= crate_reach || w().exists(twin_.market)) return;
     if (between_waves_only && !w().exists(t_next_wave_in)) return;
     if (!rt::approx(shoot, 0)) return;
     w().sound().play(click_snd.id(), 1, false);
@@ -140,7 +139,7 @@ void human_player::run_when(bool held) {
 
 void human_player::pause_when(bool pressed) {
     bpause = flag(pressed);
-    if (pressed && !w().exists(t_o_pause) && rt::approx(shoot, 0)) w().create(t_o_pause, x, y);
+    if (pressed && !core::paused(w()) && rt::approx(shoot, 0)) w().create(t_o_pause, x, y);
 }
 
 // ---------------------------------------------------------------- hurt
@@ -204,7 +203,7 @@ void human_player::draw_figure(rt::canvas& c, bool with_shadow) {
         c.skeleton(*skeleton(), x + shadow_dx, y + shadow_dy, 1, 1, image_angle, rt::c_black, shadow_alpha);
     draw_self(c);
     // The figure freezes with the pause.
-    image_speed = w().exists(t_o_pause) ? 0 : 1;
+    image_speed = core::paused(w()) ? 0 : 1;
     draw_over_figure(a, c);
 }
 

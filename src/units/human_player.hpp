@@ -12,6 +12,10 @@
 
 namespace units {
 
+// A player closer than this to a market crate opens its market, and the crate lights on that
+// player's side.
+constexpr double crate_reach = 50;
+
 // Where the twins differ in numbers and names.
 struct twin {
     int number;                           // 1 or 2: the weapon column, the probe, the thrown gun

@@ -1,7 +1,8 @@
 #include "units/ia_2.hpp"
 
 #include "core/game_logic.hpp"
-#include "core/later_type.hpp"
+#include "core/pause.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
@@ -22,17 +23,11 @@ const rt::type_ref t_unit_par{"unit_par"};
 const rt::type_ref t_unit_wall{"unit_wall"};
 const rt::type_ref t_wall{"wall"};
 const rt::type_ref t_solo{"solo"};
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_bulletplay_niv1{"bulletplay_niv1"};
 const rt::type_ref t_snd_frienshot{"snd_frienshot"};
 const rt::type_ref t_blood_flooria{"blood_flooria"};
 const rt::type_ref t_zomb{"zomb"};
-// The president the mate guards in the protection mode, the spider boss whose fight a mate's
-// death does not end, and the level of the episode where Alison's face takes the slot.
-const core::later_type t_vip{"vip"};
-const core::later_type t_spiderboss{"spiderboss"};
-const core::later_type t_mission_logic5{"mission_logic5"};
 
 const rt::sound_ref friendie_snd{"friendie_snd"};
 const rt::sprite_ref s_glow{"sprite187"};
@@ -56,7 +51,7 @@ bool is_set(double v) { return rt::approx(v, 1); }
 double id_of(const rt::actor* a) { return a ? static_cast<double>(a->id()) : 0; }
 }  // namespace
 
-bool IA_2::paused() const { return w().exists(t_o_pause); }
+bool IA_2::paused() const { return core::paused(w()); }
 
 void IA_2::on_create() {
     set_timer(step_timer, 5);
@@ -110,7 +105,7 @@ void IA_2::choose() {
     const bool guarding = g && rt::approx(g->mode, protection_mode);
     rt::actor* followed = nullptr;
     if (!guarding) followed = wd.nearest(t_o_players, x, y);
-    else if (t_vip.id() >= 0) followed = wd.nearest(t_vip.id(), x, y);
+    else if (core::unbuilt::vip.id() >= 0) followed = wd.nearest(core::unbuilt::vip.id(), x, y);
     playerz = id_of(followed);
 }
 
@@ -191,7 +186,7 @@ void IA_2::on_outside_room() { remove(); }
 void IA_2::on_destroy() {
     rt::world& wd = w();
     core::game_logic* g = core::controller(wd);
-    const bool spider_boss = t_spiderboss.id() >= 0 && wd.exists(t_spiderboss.id());
+    const bool spider_boss = core::unbuilt::spiderboss.count(wd) > 0;
     if (g && rt::approx(g->story, 1) && !spider_boss && !wd.exists(t_o_dead_txt))
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
     create(t_blood_flooria, x, y);
@@ -223,7 +218,7 @@ void IA_2::on_overlay(rt::canvas& c) {
     if (const rt::sprite_ref* face = g ? mate_portrait(g->skin2) : nullptr)
         draw_portrait(c, 1, *face, image_index, life, life_bar_colour(wd));
     // In Alison's episode the mate's slot shows her.
-    if (t_mission_logic5.id() >= 0 && wd.count(t_mission_logic5.id()) == 1)
+    if (core::unbuilt::mission_logic5.count(wd) == 1)
         draw_portrait(c, 1, *portrait_named("alison"), image_index, life, c_life_bar);
 }
 

@@ -1,5 +1,6 @@
 #include "units/legs.hpp"
 
+#include "core/pause.hpp"
 #include "runtime/registry.hpp"
 #include "runtime/world.hpp"
 #include "units/weapons.hpp"
@@ -8,25 +9,26 @@ namespace units {
 
 namespace {
 const rt::sprite_ref spr_leg_solo{"spr_leg_solo"};
-const rt::type_ref t_o_pause{"o_pause"};
+const rt::type_ref t_solo{"solo"};
+const rt::type_ref t_solo2{"solo2"};
+const rt::type_ref t_IA_2{"IA_2"};
 const rt::sound_ref step1{"step1"};
 // Under the figure it belongs to.
 constexpr double legs_depth = 10;
 }  // namespace
 
-legs::legs(const char* owner, const rt::sprite_ref& picture, double dy, shown when)
-    : who(owner), picture_(picture), dy_(dy), when_(when) {}
+legs::legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy, shown when)
+    : who(owner.name()), owner_(owner), picture_(picture), dy_(dy), when_(when) {}
 
 void legs::on_create() {
     depth = legs_depth;
     set_sprite(picture_.id());
     image_speed = 0;
-    owner_type_ = rt::registry::global().find(who);
 }
 
 // At the end of the frame, so the legs stand under their owner after its motion and wall slides.
 void legs::on_end_step() {
-    rt::actor* owner = owner_type_ >= 0 ? w().first(owner_type_) : nullptr;
+    rt::actor* owner = w().first(owner_);
     if (!owner) {
         remove();
         return;
@@ -50,7 +52,7 @@ bool legs::picture_in_view() const {
 
 // The legs' picture faces right, so it turns to the owner's facing, not to its figure's rotation.
 void legs::on_draw(rt::canvas& c) {
-    if (when_ == shown::in_play && (w().exists(t_o_pause) || !picture_in_view())) return;
+    if (when_ == shown::in_play && (core::paused(w()) || !picture_in_view())) return;
     c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, facing_of(*this), image_blend, image_alpha);
 }
 
@@ -63,8 +65,8 @@ void footstep(rt::world& w, double gain) {
     snd.play(step1.id(), 5, false);
 }
 
-leg_solo::leg_solo() : legs("solo", spr_leg_solo, 6, shown::always) {}
-leg_solo2::leg_solo2() : legs("solo2", spr_leg_solo, 6, shown::always) {}
-leg_ia::leg_ia() : legs("IA_2", spr_leg_solo, 0, shown::in_play) {}
+leg_solo::leg_solo() : legs(t_solo, spr_leg_solo, 6, shown::always) {}
+leg_solo2::leg_solo2() : legs(t_solo2, spr_leg_solo, 6, shown::always) {}
+leg_ia::leg_ia() : legs(t_IA_2, spr_leg_solo, 0, shown::in_play) {}
 
 }  // namespace units

@@ -6,6 +6,7 @@
 
 #include "runtime/actor.hpp"
 #include "runtime/assets.hpp"
+#include "runtime/registry.hpp"
 
 namespace units {
 
@@ -16,7 +17,7 @@ public:
     enum class shown { always, in_play };
 
     // `owner`: the unit's type; `dy`: how far below the unit's origin the legs stand.
-    legs(const char* owner, const rt::sprite_ref& picture, double dy, shown when);
+    legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy, shown when);
 
     std::string who;  // the owner's type
 
@@ -28,10 +29,10 @@ public:
 private:
     bool picture_in_view() const;
 
+    const rt::type_ref& owner_;
     const rt::sprite_ref& picture_;
     double dy_;
     shown when_;
-    rt::type_id owner_type_ = -1;
 };
 
 // Player 1's and player 2's, drawn also while the game is paused.

@@ -2,6 +2,7 @@
 
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
+#include "core/pause.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
@@ -12,7 +13,6 @@ namespace {
 const rt::type_ref t_IA_2{"IA_2"};
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_unit_wall{"unit_wall"};
 const rt::sprite_ref spr_block32{"spr_block32"};
 
@@ -49,7 +49,7 @@ void o_player_press_start::on_timer(int index) {
 void o_player_press_start::on_step() {
     rt::world& wd = w();
     const core::game_logic* g = core::controller(wd);
-    if (!g || wd.exists(t_o_pause) || !wd.input().pad_pressed(g->pad2(), rt::pad_button::start)) return;
+    if (!g || core::paused(wd) || !wd.input().pad_pressed(g->pad2(), rt::pad_button::start)) return;
     rt::actor* mate = wd.first(t_IA_2);
     if (!mate) return;
     remove();

@@ -1,6 +1,6 @@
 #include "units/solo2.hpp"
 
-#include "core/later_type.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/legs.hpp"
@@ -17,10 +17,6 @@ const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_o_zonebomb{"o_zonebomb"};
 const rt::type_ref t_o_vibrap2b{"o_vibrap2b"};
 const rt::type_ref t_wall{"wall"};
-// The story's spider boss and what player 2 leaves in its rooms.
-const core::later_type t_spiderboss{"spiderboss"};
-const core::later_type t_phil{"phil"};
-const core::later_type t_o_johnn_creep{"o_johnn_creep"};
 
 const rt::sprite_ref spr_athss2{"spr_athss2"};
 const rt::sprite_ref sprite171{"sprite171"};
@@ -48,8 +44,7 @@ constexpr double story_game_over = 40, last_boss_game_over = 35;
 
 bool is_set(double v) { return rt::approx(v, 1); }
 
-int count_of(const rt::world& w, const core::later_type& t) { return t.id() < 0 ? 0 : w.count(t.id()); }
-void create_if_built(rt::world& w, const core::later_type& t, double x, double y) {
+void create_if_built(rt::world& w, const core::unbuilt_type& t, double x, double y) {
     if (t.id() >= 0) w.create(t.id(), x, y);
 }
 void remove_all(rt::world& w, rt::type_id t) {
@@ -135,16 +130,17 @@ void solo2::on_destroy() {
     core::game_logic* g = core::controller(wd);
     const bool story = g && rt::approx(g->story, 1);
     const std::string& room = wd.room_name();
-    if (room == "solo_lvl9B") create_if_built(wd, t_phil, x, y);
-    if (story && count_of(wd, t_spiderboss) == 0 && !wd.exists(t_o_dead_txt) && room != "solo_lvl9B")
+    const auto& spiderboss = core::unbuilt::spiderboss;
+    if (room == "solo_lvl9B") create_if_built(wd, core::unbuilt::phil, x, y);
+    if (story && spiderboss.count(wd) == 0 && !wd.exists(t_o_dead_txt) && room != "solo_lvl9B")
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
     remove_all(wd, t_turretmarket_p2);
     remove_all(wd, t_marketp2);
     remove_all(wd, t_o_cross2);
     fall(*this);
-    if (count_of(wd, t_spiderboss) == 1 && count_of(wd, t_o_johnn_creep) == 0 && room == "solo_lvl3B")
-        create_if_built(wd, t_o_johnn_creep, x, y);
-    if (story && count_of(wd, t_spiderboss) == 1 && !wd.exists(t_o_dead_txt) && room == "solo_lvl10a")
+    if (spiderboss.count(wd) == 1 && core::unbuilt::o_johnn_creep.count(wd) == 0 && room == "solo_lvl3B")
+        create_if_built(wd, core::unbuilt::o_johnn_creep, x, y);
+    if (story && spiderboss.count(wd) == 1 && !wd.exists(t_o_dead_txt) && room == "solo_lvl10a")
         g->set_timer(core::game_logic::game_over_timer, last_boss_game_over);
 }
 

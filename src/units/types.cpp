@@ -1,3 +1,5 @@
+#include "units/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "units/ia_2.hpp"
 #include "units/legs.hpp"

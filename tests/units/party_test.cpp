@@ -7,7 +7,6 @@
 #include <cmath>
 #include <variant>
 
-#include "core/later_type.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/ia_2.hpp"
