@@ -1,7 +1,7 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars and
 // cinematic camera, the prologue's grenade lesson, the president the mate guards, the spider boss
-// and what the allies leave in the story's rooms. Until a type is
-// registered, "none of it exists": counts are 0, there is no first one, nothing is made.
+// and what the allies leave in the story's rooms. Until a type is registered, "none of it
+// exists": counts are 0, there is no first one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
 // test fails as soon as one of them is registered. When you build one of these types, write its

@@ -19,7 +19,7 @@ struct allies_sim : ::testing::Test {
         std::ofstream(dir.path / "s.sim") << script;
         std::ostringstream err;
         const std::string dump = (dir.path / "d.jsonl").string();
-        EXPECT_EQ(sim::run({"--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", dump,
+        EXPECT_EQ(sim::run({"--room", "area_forest", "--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", dump,
                             "--save-dir", (dir.path / "save").string()},
                            err),
                   0)
@@ -62,6 +62,7 @@ TEST_F(allies_sim, with_two_players_player_2_walks_fires_throws_and_kicks_on_its
                            "1 pad connect 1\n"
                            "1 set game_logic.multi 2\n"
                            "1 set game_logic.control 2\n"
+                           "1 goto area_forest\n"  // entered anew with two players
                            "5 dump\n"
                            "10 pad axis 1 lx 1\n"
                            "20 pad axis 1 lx 0\n"

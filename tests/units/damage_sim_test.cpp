@@ -22,7 +22,7 @@ struct damage_sim : ::testing::Test {
         std::ofstream(dir.path / "s.sim") << script;
         std::ostringstream err;
         const std::string out = (dir.path / "d.jsonl").string();
-        ASSERT_EQ(sim::run({"--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", out,
+        ASSERT_EQ(sim::run({"--room", "area_forest", "--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", out,
                             "--save-dir", (dir.path / "save").string()},
                            err),
                   0)
@@ -60,6 +60,7 @@ TEST_F(damage_sim, walkers_chase_and_wound_player_1_die_to_the_zones_and_pay) {
     // From the second frame the first level holds player 1 at (750, 780), with open ground on
     // both sides. Alone, so no mate shoots the walkers first.
     run("1 set game_logic.mode 5\n"
+        "1 goto area_forest\n"
         "2 create zomb 1000 780\n"
         "2 create zomb 520 780\n"
         "58 dump\n59 dump\n"
@@ -105,6 +106,7 @@ TEST_F(damage_sim, player_1_falls_where_the_walkers_reach_it_and_the_game_is_ove
     for (const row& c : {row{1, 1}, row{2, 2}}) {
         dumps.clear();
         run("1 set game_logic.mode 5\n"  // alone: no mate shoots the walker first
+            "1 goto area_forest\n"
             "2 set solo.life 3\n"
             "2 set game_logic.mode " + std::to_string(static_cast<int>(c.mode)) + "\n"
             "2 create zomb 800 780\n"
