@@ -25,7 +25,7 @@ void register_types() {
         done = true;
         core::register_types(r);
         units::register_types(r);
-        world_types::register_types(r);
+        world::register_types(r);
         waves::register_types(r);
         screens::register_types(r);
         story::register_types(r);

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "runtime/assets.hpp"
+#include "core/pause.hpp"
 #include "core/unbuilt_types.hpp"
+#include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
 
 namespace {
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_o_market_par{"o_market_par"};
 const rt::font_ref font_txt{"font_txt"};
@@ -103,7 +103,7 @@ void virtual_stick::write_release() {
 // All of a stick's work happens here, in the world drawing: the driven actor acts on it next frame.
 void virtual_stick::on_draw(rt::canvas& c) {
     // A market screen or the pause freezes the stick as it stands, tracked touch included.
-    if (w().exists(t_o_market_par) || w().exists(t_o_pause)) return;
+    if (w().exists(t_o_market_par) || paused(w())) return;
     analog_distance = 0;
     point_x = w().view().x + analog_x + analog_width / 2;
     point_y = w().view().y + analog_y + analog_height / 2;

@@ -3,11 +3,10 @@
 #include "core/game_logic.hpp"
 #include "runtime/fields.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_cam_p1{"cam_p1"};
-const rt::type_ref t_o_pause{"o_pause"};
 }  // namespace
 
 bool high_detail(rt::world& w) {
@@ -19,6 +18,4 @@ void shake_camera(rt::world& w, double intensity) {
     w.for_each(t_cam_p1, [&](rt::actor& a) { rt::set_field(a, "intensity", intensity); });
 }
 
-bool paused(const rt::world& w) { return w.exists(t_o_pause); }
-
-}  // namespace world_types
+}  // namespace world

@@ -1,11 +1,10 @@
-// How the world's actors reach what other parts of the game own: the gameplay camera's shake,
-// the pause signal and the detail setting.
+// How the world's actors reach what other parts of the game own: the gameplay camera's shake
+// and the detail setting.
 #pragma once
 
-#include "runtime/registry.hpp"
 #include "runtime/world.hpp"
 
-namespace world_types {
+namespace world {
 
 // The controller's detail setting: high (more gore, particles and debris) or medium. Tiny test
 // rooms without a controller count as high.
@@ -14,7 +13,4 @@ bool high_detail(rt::world& w);
 // Sets the shake of the gameplay camera where one exists (the last write wins).
 void shake_camera(rt::world& w, double intensity);
 
-// The pause overlay is up.
-bool paused(const rt::world& w);
-
-}  // namespace world_types
+}  // namespace world

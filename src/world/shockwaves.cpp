@@ -8,7 +8,7 @@
 #include "world/effects.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_ring{"pt_ring"};
@@ -148,4 +148,4 @@ void shockwave_gaz::on_create() {
     emit(w(), burst_particle::gas_puff, x, y, 20);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -3,8 +3,8 @@
 
 #include "runtime/registry.hpp"
 
-namespace world_types {
+namespace world {
 
 void register_types(rt::registry& r);
 
-}  // namespace world_types
+}  // namespace world

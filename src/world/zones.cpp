@@ -8,7 +8,7 @@
 #include "units/solo.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_explo_reach{"mask_explo_zone"};
@@ -114,4 +114,4 @@ void o_berk::on_create() {
     depth = depth::floor_decal;
 }
 
-}  // namespace world_types
+}  // namespace world
