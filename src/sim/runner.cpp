@@ -131,7 +131,7 @@ void set_fields(act_context& x) {
 }
 
 const row rows[] = {
-    {"key down|up KEY", [](act_context& x) { x.w.input().key_event(x.code(2), x.word(1) == "down"); }},
+    {"key down|up NAME", [](act_context& x) { x.w.input().key_event(x.code(2), x.word(1) == "down"); }},
     {"mouse move X Y", [](act_context& x) { x.w.input().mouse_move(x.num(2), x.num(3)); }},
     {"mouse down|up left|right|middle",
      [](act_context& x) {
@@ -181,7 +181,7 @@ void act_fail(const act_context& x, const std::string& what) {
 // Reads one word by a placeholder of a form; returns the problem, or "" with `value` set.
 std::string read_word(const std::string& slot, const std::string& word, const rt::room_order* rooms, double& value) {
     long long n = 0;
-    if (slot == "KEY") {
+    if (slot == "NAME") {
         value = rt::key_from_name(word);
         return value < 0 ? "unknown key '" + word + "'" : "";
     }

@@ -167,10 +167,10 @@ TEST_F(sim_fixture, bad_input_is_one_line_naming_the_place_and_status_2) {
         {{"--room", "nowhere"}, "", "unknown room 'nowhere'"},
         {{"--script", "."}, "", "is a folder"},
         {{"--script", "no_such_file.sim"}, "", "cannot read script"},
-        {{}, "1 key down notakey\n", "bad.sim:1: unknown key 'notakey' (key down|up KEY)"},
+        {{}, "1 key down notakey\n", "bad.sim:1: unknown key 'notakey' (key down|up NAME)"},
         {{}, "1 key down f99999999999\n", "bad.sim:1: unknown key 'f99999999999'"},
-        {{}, "1 key sideways a\n", ":1: 'sideways' is not down|up (key down|up KEY)"},
-        {{}, "1 key down\n", ":1: missing KEY (key down|up KEY)"},
+        {{}, "1 key sideways a\n", ":1: 'sideways' is not down|up (key down|up NAME)"},
+        {{}, "1 key down\n", ":1: missing NAME (key down|up NAME)"},
         {{}, "1 dump now\n", ":1: one word too many: 'now' (dump)"},
         {{}, "\n\nabc key down a\n", ":3: a line starts"},
         {{}, "99999999999999999999 dump\n", ":1: a line starts"},
@@ -239,4 +239,13 @@ TEST(game_sim_process, a_terminated_run_leaves_no_save_folder) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
     EXPECT_TRUE(tmp.empty());
+}
+
+TEST(game_sim_readme, names_every_command_form) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream forms(sim::command_forms());
+    int n = 0;
+    for (std::string form; std::getline(forms, form); ++n) EXPECT_NE(readme.find("`" + form + "`"), std::string::npos) << form;
+    EXPECT_GE(n, 13);
 }
