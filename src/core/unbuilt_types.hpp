@@ -1,6 +1,6 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars and
-// cinematic camera, the prologue's grenade lesson, the president the mate guards, the spider boss
-// and what the allies leave in the story's rooms. Until a type is registered, "none of it
+// cinematic camera, the prologue's instructor and grenade lesson, the president the mate guards,
+// the spider boss and what the allies leave in the story's rooms. Until a type is registered, "none of it
 // exists": counts are 0, there is no first one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
@@ -57,6 +57,7 @@ struct unbuilt {
     static inline const unbuilt_type mission_logic5{"mission_logic5"};
     static inline const unbuilt_type phil{"phil"};
     static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
+    static inline const unbuilt_type colo_tuto{"colo_tuto"};
 };
 
 }  // namespace core
