@@ -93,20 +93,11 @@ bool episode_open(rt::world& w, const story_episode& e) {
 
 // An episode opened from here plays under the first rule, whatever the menu before wrote.
 void storymenu_m::on_create() {
-    txt = 0;
-    ljoystate = 0;
-    rjoystate = 0;
+    start_at(0);
     if (core::game_logic* g = core::controller(w())) g->mode = 1;
 }
 
-void storymenu_m::on_step() {
-    navigate(episode_nav);
-    if (back_pressed(w())) {
-        w().goto_room(game_type_menu);
-        return;
-    }
-    if (choose_pressed(w())) choose_focused();
-}
+void storymenu_m::on_step() { run_menu(episode_nav, game_type_menu); }
 
 void storymenu_m::on_draw(rt::canvas& c) { draw_label(c, core::font4, x, y, core::text(w(), txt_tilt3), false); }
 

@@ -94,9 +94,7 @@ void top_text(rt::canvas& c, const rt::font_ref& f, double x, double y, const st
 }  // namespace
 
 void gamemenu_m::on_create() {
-    txt = 1;
-    ljoystate = 0;
-    rjoystate = 0;
+    start_at(1);
     core::game_logic* g = core::controller(w());
     if (g) {
         g->run_reset();
@@ -111,28 +109,16 @@ void gamemenu_m::on_create() {
         if (const rt::sound_info* s = rt::assets::global().sound(name); s && a.is_playing(s->id)) a.stop(s->id);
 }
 
-void gamemenu_m::on_step() {
-    navigate(main_nav);
-    if (choose_pressed(w())) choose_focused();
-}
+void gamemenu_m::on_step() { run_menu(main_nav, nullptr); }
 
 void gamemenu_m::on_draw(rt::canvas& c) { draw_label(c, core::font4, x, y, core::text(w(), txt_tilt0), false); }
 
 void omenu_deco::on_create() {
-    ljoystate = 0;
-    rjoystate = 0;
     if (core::game_logic* g = core::controller(w())) g->story = 0;
-    txt = nothing_chosen;
+    start_at(nothing_chosen);
 }
 
-void omenu_deco::on_step() {
-    navigate(game_type_nav);
-    if (back_pressed(w())) {
-        w().goto_room(main_menu);
-        return;
-    }
-    if (choose_pressed(w())) choose_focused();
-}
+void omenu_deco::on_step() { run_menu(game_type_nav, main_menu); }
 
 void omenu_deco::on_draw(rt::canvas& c) {
     // Before the first episode is played through, the mission side reads its first-time texts.

@@ -83,6 +83,21 @@ void menu_m::choose_focused() {
     });
 }
 
+void menu_m::start_at(double focus) {
+    txt = focus;
+    ljoystate = 0;
+    rjoystate = 0;
+}
+
+void menu_m::run_menu(const nav_rule& rule, const char* back_room) {
+    navigate(rule);
+    if (back_room && back_pressed(w())) {
+        w().goto_room(back_room);
+        return;
+    }
+    if (choose_pressed(w())) choose_focused();
+}
+
 bool menu_m::navigate(const nav_rule& rule) {
     auto& in = w().input();
     const pad_slots pads = player_pads(w());

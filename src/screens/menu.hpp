@@ -77,9 +77,14 @@ public:
     virtual bool shown() const { return true; }
 
 protected:
+    // A fresh focus as the room opens, the hold counters let go.
+    void start_at(double focus);
     // One frame of navigation by the rule: the hold counters, then the steps back and forward.
     // True when the focus moved.
     bool navigate(const nav_rule& rule);
+    // The frame of a menu: navigation, then the way back to `back_room` (none: no way back),
+    // then the focused entry's action.
+    void run_menu(const nav_rule& rule, const char* back_room);
 
 private:
     bool keys_moved_ = false;

@@ -103,42 +103,24 @@ const std::span<const mission_area> mission_areas{area_table};
 
 // The story entry marks the run as a mission run as the room opens.
 void gamemode_m::on_create() {
-    txt = 99;
-    ljoystate = 0;
-    rjoystate = 0;
+    start_at(99);
     if (core::game_logic* g = core::controller(w())) g->story = 0;
 }
 
-void gamemode_m::on_step() {
-    navigate(mode_nav);
-    if (back_pressed(w())) {
-        w().goto_room(game_type_menu);
-        return;
-    }
-    if (choose_pressed(w())) choose_focused();
-}
+void gamemode_m::on_step() { run_menu(mode_nav, game_type_menu); }
 
 void gamemode_m::on_draw(rt::canvas& c) { draw_label(c, core::font4, x, y, core::text(w(), txt_tilt1), false); }
 
 // The players start a mission in their own clothes.
 void gamemap_m::on_create() {
-    txt = 99;
-    ljoystate = 0;
-    rjoystate = 0;
+    start_at(99);
     if (core::game_logic* g = core::controller(w())) {
         g->skin1 = 0;
         g->skin2 = 1;
     }
 }
 
-void gamemap_m::on_step() {
-    navigate(area_nav);
-    if (back_pressed(w())) {
-        w().goto_room(mission_type_menu);
-        return;
-    }
-    if (choose_pressed(w())) choose_focused();
-}
+void gamemap_m::on_step() { run_menu(area_nav, mission_type_menu); }
 
 void gamemap_m::on_draw(rt::canvas& c) { draw_label(c, core::font4, x, y, core::text(w(), txt_tilt2), false); }
 

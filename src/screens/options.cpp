@@ -113,16 +113,9 @@ const char* diagram_room(double control, double qwerty) {
     return holds(qwerty, 1) ? "controls1" : "controls3";
 }
 
-void optionsmenu::on_create() { txt = 99; }
+void optionsmenu::on_create() { start_at(99); }
 
-void optionsmenu::on_step() {
-    navigate(options_nav);
-    if (back_pressed(w())) {
-        w().goto_room(main_menu);
-        return;
-    }
-    if (choose_pressed(w())) choose_focused();
-}
+void optionsmenu::on_step() { run_menu(options_nav, main_menu); }
 
 void optionsmenu::on_draw(rt::canvas& c) {
     draw_label(c, core::font4, x, y, "OPTIONS", false);
@@ -160,11 +153,7 @@ void reset_progress(rt::world& w, reset_form form) {
     }
 }
 
-void reset_m::on_create() {
-    txt = 99;
-    ljoystate = 0;
-    rjoystate = 0;
-}
+void reset_m::on_create() { start_at(99); }
 
 void reset_m::on_step() {
     navigate(reset_nav);

@@ -85,9 +85,7 @@ void txt_autosv::on_timer(int index) {
 void txt_autosv::on_draw(rt::canvas& c) { notice_text(c, x, y, core::text(w(), txt_atsv)); }
 
 void settingup_m::on_create() {
-    txt = 99;
-    ljoystate = 0;
-    rjoystate = 0;
+    start_at(99);
     core::game_logic* g = core::controller(w());
     passing_ = g && holds(g->settingup, 1);
 }
@@ -99,8 +97,7 @@ void settingup_m::on_step() {
         if (w().rooms().next_after(w().room_name())) w().goto_next_room();
         return;
     }
-    navigate(setup_nav);
-    if (choose_pressed(w())) choose_focused();
+    run_menu(setup_nav, nullptr);
 }
 
 void settingup_m::on_draw(rt::canvas& c) {
