@@ -28,7 +28,7 @@ void register_types() {
         world::register_types(r);
         waves::register_types(r);
         screens::register_types(r);
-        story::register_types(r);
+        story::register_types(r, find_data_dir());
         r.finalize();
     }
     // Every call, so a second try after a failed start fails the same way.
@@ -53,8 +53,10 @@ const rt::room_order& setup() {
     std::filesystem::path dir = find_data_dir();
     rt::assets::set_data_dir(dir);
     rt::assets::global().load(dir);
+    story::load(dir);
     rooms.load(dir);
     rooms.check_types();
+    story::check_rooms(rooms);
     loaded = true;
     return rooms;
 }
