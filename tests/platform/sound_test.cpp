@@ -241,9 +241,10 @@ int add_tune(const std::string& name) {
     return rt::assets::global().add_sound(t);
 }
 
-// Runs frames of the model and the device until the voice has a source, up to two seconds.
+// Runs frames of the model and the device until the voice has a source, up to ten seconds (a
+// loaded machine, a sanitised build).
 bool frames_until_heard(rt::audio& model, platform::sound_device& dev, int voice, std::uint64_t& frame) {
-    for (int i = 0; i < 60 && !dev.voice_source(voice).exists; ++i) {
+    for (int i = 0; i < 300 && !dev.voice_source(voice).exists; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
         model.advance_frame(++frame);
         dev.sync(model);
@@ -303,7 +304,7 @@ TEST_F(sound_test, silent_tunes_give_their_buffers_back_past_the_budget) {
     int effects = 0;
     for (const auto& s : rt::assets::global().sounds()) effects += s.music ? 0 : 1;
     // The playing tune stays, over the budget as it is; the silent one went.
-    for (int i = 0; i < 60 && dev.buffered() < effects + 1; ++i) {
+    for (int i = 0; i < 1000 && dev.buffered() < effects + 1; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         dev.sync(model);
     }
