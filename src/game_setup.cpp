@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/txt_loca.hpp"
 #include "core/types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
@@ -53,6 +54,7 @@ const rt::room_order& setup() {
     std::filesystem::path dir = find_data_dir();
     rt::assets::set_data_dir(dir);
     rt::assets::global().load(dir);
+    core::text_table::game();  // every text the code shows, in both languages
     story::load(dir);
     rooms.load(dir);
     rooms.check_types();

@@ -18,6 +18,43 @@ const rt::type_ref t_fadeoutnoir{"fadeoutnoir"};
 const rt::type_ref t_fadetostory{"fadetostory"};
 const rt::type_ref t_fade_to_mission{"fade_to_mission"};
 const rt::type_ref t_auto_save_ic{"auto_save_ic"};
+const core::text_key k_pres1{"pres1"};
+const core::text_key k_pres3{"pres3"};
+const core::text_key k_pres4{"pres4"};
+const core::text_key k_pres5{"pres5"};
+const core::text_key k_pres6{"pres6"};
+const core::text_key k_pres7{"pres7"};
+const core::text_key k_pres8{"pres8"};
+const core::text_key k_pres9{"pres9"};
+const core::text_key k_pres10{"pres10"};
+const core::text_key k_pres11{"pres11"};
+const core::text_key k_pres12{"pres12"};
+const core::text_key k_tilepis0{"tilepis0"};
+const core::text_key k_tilepis1{"tilepis1"};
+const core::text_key k_tilepis2{"tilepis2"};
+const core::text_key k_tilepis3{"tilepis3"};
+const core::text_key k_tilepis4{"tilepis4"};
+const core::text_key k_tilepis5{"tilepis5"};
+const core::text_key k_tilepis6{"tilepis6"};
+const core::text_key k_tilepis7{"tilepis7"};
+const core::text_key k_tilepis8{"tilepis8"};
+const core::text_key k_tilepis9{"tilepis9"};
+const core::text_key k_tilepis10{"tilepis10"};
+const core::text_key k_pres2{"pres2"};
+const core::text_key k_gover6{"gover6"};
+const core::text_key k_gover11{"gover11"};
+const core::text_key k_gover9{"gover9"};
+const core::text_key k_gover10{"gover10"};
+const core::text_key k_mod1{"mod1"};
+const core::text_key k_mod2{"mod2"};
+const core::text_key k_mod3{"mod3"};
+const core::text_key k_mod4{"mod4"};
+const core::text_key k_mod5{"mod5"};
+const core::text_key k_recap1{"recap1"};
+const core::text_key k_recap2{"recap2"};
+const core::text_key k_recap3{"recap3"};
+const core::text_key k_recap4{"recap4"};
+const core::text_key k_recap5{"recap5"};
 const rt::sound_ref episodestart{"episodestart"};
 const rt::sound_ref pistol{"pistol"};
 
@@ -37,26 +74,26 @@ void starting_kits(rt::world& w) {
 // The mission rules by `mode`: the rule's name, its briefing, and how far above the card the
 // text begins (the infection rule's briefing has a line more).
 struct mission_rule {
-    const char* name;
-    const char* briefing;
+    const core::text_key& name;
+    const core::text_key& briefing;
     double rise;
 };
-constexpr mission_rule mission_rules[] = {
-    {"mod1", "recap1", 100}, {"mod2", "recap3", 120}, {"mod3", "recap4", 100},
-    {"mod4", "recap2", 100}, {"mod5", "recap5", 100},
+const mission_rule mission_rules[] = {
+    {k_mod1, k_recap1, 100}, {k_mod2, k_recap3, 120}, {k_mod3, k_recap4, 100},
+    {k_mod4, k_recap2, 100}, {k_mod5, k_recap5, 100},
 };
 }  // namespace
 
 const text_card_kind text_cards[27] = {
-    {"o_pres0_txt", "pres1", false},  {"o_pres1_txt", "pres3", false},     {"o_pres2_txt", "pres4", false},
-    {"o_pres3_txt", "pres5", false},  {"o_pres4_txt", "pres6", false},     {"o_pres5_txt", "pres7", false},
-    {"o_pres6_txt", "pres8", false},  {"o_pres7_txt", "pres9", false},     {"o_pres8_txt", "pres10", false},
-    {"o_pres9_txt", "pres11", false}, {"o_pres10txt", "pres12", false},    {"o_tiltepis0", "tilepis0", true},
-    {"o_tilepis1", "tilepis1", true}, {"o_tilepis2", "tilepis2", true},    {"o_tilepis3", "tilepis3", true},
-    {"o_tilepis4", "tilepis4", true}, {"o_tilepis5", "tilepis5", true},    {"o_tilepis6", "tilepis6", true},
-    {"o_tilepis7", "tilepis7", true}, {"o_tilepis8", "tilepis8", true},    {"o_tilepis9", "tilepis9", true},
-    {"o_tilepis10", "tilepis10", true}, {"o_presend_txt", "pres2", false}, {"o_txt_jhondead", "gover6", false},
-    {"o_txt_standead", "gover11", false}, {"o_txt_alisondead", "gover9", false}, {"o_txt_amydead", "gover10", false},
+    {"o_pres0_txt", k_pres1, false},  {"o_pres1_txt", k_pres3, false},     {"o_pres2_txt", k_pres4, false},
+    {"o_pres3_txt", k_pres5, false},  {"o_pres4_txt", k_pres6, false},     {"o_pres5_txt", k_pres7, false},
+    {"o_pres6_txt", k_pres8, false},  {"o_pres7_txt", k_pres9, false},     {"o_pres8_txt", k_pres10, false},
+    {"o_pres9_txt", k_pres11, false}, {"o_pres10txt", k_pres12, false},    {"o_tiltepis0", k_tilepis0, true},
+    {"o_tilepis1", k_tilepis1, true}, {"o_tilepis2", k_tilepis2, true},    {"o_tilepis3", k_tilepis3, true},
+    {"o_tilepis4", k_tilepis4, true}, {"o_tilepis5", k_tilepis5, true},    {"o_tilepis6", k_tilepis6, true},
+    {"o_tilepis7", k_tilepis7, true}, {"o_tilepis8", k_tilepis8, true},    {"o_tilepis9", k_tilepis9, true},
+    {"o_tilepis10", k_tilepis10, true}, {"o_presend_txt", k_pres2, false}, {"o_txt_jhondead", k_gover6, false},
+    {"o_txt_standead", k_gover11, false}, {"o_txt_alisondead", k_gover9, false}, {"o_txt_amydead", k_gover10, false},
 };
 
 const episode_raise episode_raises[9] = {
@@ -70,11 +107,11 @@ void text_card::on_create() {
     const auto* kind = std::find_if(std::begin(text_cards), std::end(text_cards),
                                     [&](const text_card_kind& k) { return me == k.type; });
     if (kind == std::end(text_cards)) throw std::logic_error("text_card serves no card '" + me + "'");
-    key_ = kind->key;
+    key_ = &kind->key;
     if (kind->title) play_once(w(), episodestart);
 }
 
-void text_card::on_draw(rt::canvas& c) { core::centred_text(c, core::font4, x, y - rise, core::text(w(), key_)); }
+void text_card::on_draw(rt::canvas& c) { core::centred_text(c, core::font4, x, y - rise, core::text(w(), *key_)); }
 
 void o_tilteMISS::on_create() { play_once(w(), episodestart); }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/txt_loca.hpp"
 #include "runtime/actor.hpp"
 
 namespace story {
@@ -20,13 +21,13 @@ public:
     void on_draw(rt::canvas& c) override;
 
 private:
-    const char* key_ = nullptr;
+    const core::text_key* key_ = nullptr;
 };
 
 // The card types that text_card serves, with the key each shows and whether it is a title card.
 struct text_card_kind {
     const char* type;
-    const char* key;
+    const core::text_key& key;
     bool title;
 };
 extern const text_card_kind text_cards[27];

@@ -16,6 +16,7 @@ const rt::type_ref t_shadow_surface{"Shadow_Surface"};
 const rt::type_ref t_cam_cine{"cam_cine"};
 const rt::type_ref t_fadeoutnoir{"fadeoutnoir"};
 const rt::type_ref t_screen_noise{"screen_noise"};
+const core::text_key k_shud1{"shud1"};
 const rt::sound_ref textnextsnd{"textnextsnd"};
 const rt::sound_ref noise{"noise"};
 const rt::sprite_ref spr_noise{"spr_noise"};
@@ -90,7 +91,7 @@ void dialogue_box::on_overlay(rt::canvas& c) {
     const double langue = g ? g->langue : 1;
     frame += script_->frame_speed;
     if (script_->screen_texture) draw_screen_texture(c);
-    core::centred_text(c, core::font3, hint_x, hint_y, core::text(w(), "shud1"), 1, rt::c_white, hint_alpha);
+    core::centred_text(c, core::font3, hint_x, hint_y, core::text(w(), k_shud1), 1, rt::c_white, hint_alpha);
     for (const caption& cap : script_->captions)
         if (const std::string* s = cap.text.in(langue)) core::centred_text(c, core::font3, cap.x, cap.y, *s, cap.scale, cap.col);
     if (const page* p = script_->at(txt)) {
@@ -114,7 +115,9 @@ void dialogue_box::draw_page(rt::canvas& c, const page& p, double langue) {
     if (p.portrait >= 0) c.sprite(p.portrait, frame, p.portrait_x, yhead, scaler, scaler);
     const std::string* text = nullptr;
     switch (p.from) {
-    case page::text_source::key: text = &core::text(w(), p.key); break;
+    case page::text_source::key:
+        if (const core::txt_loca* table = w().one<core::txt_loca>()) text = &table->text_at(p.key_index);
+        break;
     case page::text_source::recap: text = &recap; break;
     case page::text_source::own: text = p.text.in(langue); break;
     }

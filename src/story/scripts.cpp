@@ -122,6 +122,7 @@ page read_page(const nlohmann::json& j, const box_script& box, const std::map<in
         const core::text_table& table = core::text_table::game();
         auto it = table.index.find(p.key);
         if (it == table.index.end()) fail(file, where, "the text table has no key '" + p.key + "'");
+        p.key_index = it->second;
         check_text(table.en[it->second], file, where + ": English text of '" + p.key + "'");
         check_text(table.fr[it->second], file, where + ": French text of '" + p.key + "'");
     } else if (j.contains("recap")) {

@@ -35,6 +35,7 @@ struct page {
     text_source from = text_source::own;
     both_languages text;        // own texts
     std::string key;            // a text of the text table
+    std::size_t key_index = 0;  // its place in the table
     std::vector<command> press;  // run on the press that brings the counter to this page
     std::vector<command> shown;  // run in every drawing of the page
     // A stop page: what it does, then the box goes.

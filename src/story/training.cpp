@@ -29,6 +29,9 @@ const rt::type_ref t_fadein{"fadein"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_pause{"o_pause"};
 
+const core::text_key k_hud4{"hud4"}, k_hud5{"hud5"};
+const core::text_key k_tut1{"tut1"}, k_tut2{"tut2"}, k_tut3{"tut3"}, k_tut4{"tut4"}, k_tut5{"tut5"}, k_tut6{"tut6"},
+    k_tut6b{"tut6b"}, k_tut7{"tut7"}, k_tuto8{"tuto8"};
 const rt::skeleton_ref skel_colonel{"skel_colonel"};
 const rt::sprite_ref colo_head{"colo_head"};
 const rt::sprite_ref spr_move_marker{"spr_move_marker"};
@@ -48,7 +51,7 @@ bool near(rt::world& w, const rt::actor& a, rt::type_id who, double reach) { ret
 
 // Over the overlay, for player 1 standing at a tutorial prop: what to press, and the buy key's
 // picture unless its touch key or the pause shows.
-void draw_buy_hint(rt::world& w, rt::canvas& c, const char* key) {
+void draw_buy_hint(rt::world& w, rt::canvas& c, const core::text_key& key) {
     core::centred_text(c, core::font2, 640, hint_y, core::text(w, key), 1, rt::c_white, hint_alpha);
     if (!w.exists(t_o_butt_buy) && !w.exists(t_o_pause))
         c.sprite(button_buy.id(), 0, button_x, button_y, 1, 1, 0, rt::c_white, button_alpha);
@@ -68,8 +71,9 @@ void draw_crate(rt::actor& crate, rt::canvas& c) {
 void set_step(rt::actor& a, double step) { rt::set_field(a, "txt", step); }
 }  // namespace
 
-const char* colo_tuto::line_key(double step) {
-    static const char* const keys[] = {"tut1", "tut2", "tut3", "tut4", "tut5", "tut6", "tut6b", "tut7", "tuto8"};
+const core::text_key* colo_tuto::line_key(double step) {
+    static const core::text_key* const keys[] = {&k_tut1, &k_tut2, &k_tut3, &k_tut4, &k_tut5,
+                                                 &k_tut6, &k_tut6b, &k_tut7, &k_tuto8};
     for (int s = 1; s <= 9; ++s)
         if (rt::approx(step, s)) return keys[s - 1];
     return nullptr;
@@ -112,9 +116,9 @@ void colo_tuto::on_step() {
 }
 
 void colo_tuto::on_overlay(rt::canvas& c) {
-    if (const char* key = line_key(txt)) {
+    if (const core::text_key* key = line_key(txt)) {
         double y = w().exists(t_o_market_par) ? line_y_market : line_y;
-        core::centred_text(c, core::font2, line_x, y, core::text(w(), key));
+        core::centred_text(c, core::font2, line_x, y, core::text(w(), *key));
     }
     if (core::game_logic* g = core::controller(w()))
         core::centred_text(c, core::font2, money_x, money_y, "  " + core::whole_number(g->money) + " $");
@@ -152,7 +156,7 @@ void o_market_tuto::on_destroy() { w().create(t_o_market_tuto2, x, y); }
 void o_market_tuto::on_draw(rt::canvas& c) { draw_crate(*this, c); }
 
 void o_market_tuto::on_overlay(rt::canvas& c) {
-    if (near(w(), *this, t_solo, units::crate_reach)) draw_buy_hint(w(), c, "hud4");
+    if (near(w(), *this, t_solo, units::crate_reach)) draw_buy_hint(w(), c, k_hud4);
 }
 
 void o_market_tuto2::on_create() {
@@ -202,7 +206,7 @@ void turret_zone_tuto::on_draw(rt::canvas& c) {
 }
 
 void turret_zone_tuto::on_overlay(rt::canvas& c) {
-    if (near(w(), *this, t_solo, hint_reach)) draw_buy_hint(w(), c, "hud5");
+    if (near(w(), *this, t_solo, hint_reach)) draw_buy_hint(w(), c, k_hud5);
 }
 
 void register_training_codes(rt::registry& r) {

@@ -8,6 +8,7 @@
 // so every training room holds one, out of reach where its lesson needs none.
 #pragma once
 
+#include "core/txt_loca.hpp"
 #include "runtime/actor.hpp"
 #include "runtime/registry.hpp"
 
@@ -27,7 +28,7 @@ public:
     void fields(rt::field_visitor& v) override;
 
     // The text key of each step's line, 1 to 9.
-    static const char* line_key(double step);
+    static const core::text_key* line_key(double step);
 
 private:
     void close_markets();

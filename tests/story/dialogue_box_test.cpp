@@ -102,7 +102,7 @@ TEST(dialogue_box, the_press_that_reaches_a_stop_page_ends_the_box_in_its_frame_
     EXPECT_EQ(s.count("fadein"), 1);
     auto texts = s.overlay_texts();
     ASSERT_EQ(texts.size(), 1u) << "only the continue hint is drawn once more";
-    EXPECT_EQ(texts[0].text, core::text(s.w(), "shud1"));
+    EXPECT_EQ(texts[0].text, s.w().one<core::txt_loca>()->text("shud1"));
     EXPECT_EQ(s.field("cam_cine", "pos"), 1) << "the camera keeps the last speaker under the fade";
     s.tap();
     EXPECT_EQ(s.count("fadein"), 1) << "the next presses do nothing";
