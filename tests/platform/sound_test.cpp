@@ -89,6 +89,33 @@ TEST_F(sound_test, priorities_take_voices_and_stopped_voices_free_their_sources)
     EXPECT_EQ(dev->live_sources(), 0);
 }
 
+TEST_F(sound_test, emitters_taken_again_over_a_long_run_pan_by_their_own_place) {
+    auto dev = open("null");
+    ASSERT_TRUE(dev->open());
+    model.set_listener(0, 0, 0);
+    // Short shots on emitters left and right in turn, three alive at once: each new emitter takes
+    // a freed one's record, and its shot pans by where the new one stands.
+    std::vector<int> alive;
+    for (int n = 0; n < 3000; ++n) {
+        const double x = n % 2 ? 400 : -400;
+        const int e = model.emitter_create();
+        model.emitter_falloff(e, 100, 1000, 1);
+        model.emitter_position(e, x, 0, 0);
+        const int v = model.play_on(e, beep, false, 1);
+        alive.push_back(e);
+        if (alive.size() > 3) {
+            model.emitter_free(alive.front());
+            alive.erase(alive.begin());
+        }
+        model.advance_frame(static_cast<std::uint64_t>(n + 1));
+        dev->sync(model);
+        ASSERT_TRUE(dev->voice_source(v).exists) << n;
+        ASSERT_EQ(dev->voice_source(v).x > 0, x > 0) << n;
+    }
+    EXPECT_LE(model.emitters().size(), 4u);
+    EXPECT_EQ(dev->live_sources(), 3);
+}
+
 TEST_F(sound_test, pause_resume_pitch_and_gain_above_one_follow_the_model) {
     auto dev = open("null");
     ASSERT_TRUE(dev->open());

@@ -179,9 +179,7 @@ void sound_device::place(unsigned src, const rt::voice& v, const rt::audio& mode
     double pan = 0;
     if (v.positional) {
         double x = v.x;
-        if (v.emitter)
-            for (const auto& e : model.emitters())
-                if (e.id == v.emitter) x = e.x;
+        if (const rt::emitter_info* e = model.emitter(v.emitter)) x = e->x;
         pan = std::clamp((x - model.listener_x()) / pan_width, -1.0, 1.0);
     }
     double a = rt::deg_to_rad(pan * max_pan_degrees);
