@@ -2,6 +2,7 @@
 // and stop it by the game's numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -78,4 +79,35 @@ TEST_F(solo_sim, the_gamepad_walks_a_full_step_for_any_tilt_and_runs_in_the_same
     EXPECT_EQ(at[3].first, 750 - 7);
     EXPECT_EQ(at[4].first, 750 - 7 - 11);
     EXPECT_EQ(at[5].first, at[4].first);
+}
+
+TEST_F(solo_sim, pushed_diagonally_into_a_hedge_face_of_the_level_player_1_slides_along_it) {
+    // The face at x 1056 of the block east of the start (1056..1120 by 736..800): walked up to it,
+    // then pushed down along it, by keys and by the gamepad. Its box reaches 15 px from its centre,
+    // so it stands 4 px short of the face, then slides down at a diagonal step's 4.95 px a frame
+    // until it clears the block's lower edge at y 800 and goes on diagonally.
+    const double slide = 7 * std::sqrt(0.5);
+    struct row { const char* name; const char* script; };
+    const row rows[] = {
+        {"keys", "2 key down d\n"
+                 "60 key down s\n"},
+        {"gamepad", "2 pad connect 0\n"
+                    "2 set game_logic.control 2\n"
+                    "2 set solo.control 2\n"
+                    "3 pad axis 0 lx 1\n"
+                    "60 pad axis 0 lx 0.7\n"
+                    "60 pad axis 0 ly 0.7\n"},
+    };
+    for (const row& c : rows) {
+        std::string script = c.script;
+        for (int f = 59; f <= 76; ++f) script += std::to_string(f) + " dump\n";
+        auto at = run(script, 76);
+        EXPECT_EQ(at[59].first, 1037) << c.name << ": up to the face";
+        EXPECT_EQ(at[59].second, 780) << c.name;
+        for (int f = 60; f <= 66; ++f) {
+            EXPECT_EQ(at[f].first, 1037) << c.name << " frame " << f;
+            EXPECT_NEAR(at[f].second, 780 + (f - 59) * slide, 1e-9) << c.name << " frame " << f;
+        }
+        EXPECT_GT(at[76].first, 1056) << c.name << ": past the block, on its way again";
+    }
 }
