@@ -77,6 +77,10 @@ void registry::finalize() {
         t.members.push_back(t.id);
         for (type_id g : t.groups) types_[static_cast<std::size_t>(g)].members.push_back(t.id);
     }
+    for (auto& t : types_) {
+        t.only_fast_movers = true;
+        for (type_id m : t.members) t.only_fast_movers = t.only_fast_movers && types_[static_cast<std::size_t>(m)].fast_mover;
+    }
     // Who reacts to whom, seen from the other side: a fast mover meets every handler it may set off.
     for (auto& t : types_) t.met_by.clear();
     for (const auto& h : types_) {

@@ -26,6 +26,7 @@ struct type_info {
     bool persistent = false;
     bool static_obstacle = false;      // never moves: indexed in a grid for fast queries
     bool fast_mover = false;           // meets what lies along its whole path of each frame
+    bool only_fast_movers = false;     // it and every member type are fast movers
     // The types with a handler that this type sets off, each with the type the handler names
     // (this type or one of its groups).
     std::vector<std::pair<type_id, type_id>> met_by;

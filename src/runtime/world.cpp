@@ -625,8 +625,10 @@ void world::run_collisions() {
 }
 
 void world::collide_in_place(actor& a, std::uint64_t phase_end) {
+    const auto& reg = registry::global();
     for (type_id t : a.info_->collides) {
         if (!a.alive_) break;
+        if (reg.info(t).only_fast_movers) continue;  // each meets this actor along its own path
         // Gather first: handlers may create actors of the type.
         box ab = a.bbox();
         if (!ab.valid()) break;
@@ -662,7 +664,9 @@ void world::collide_along_path(actor& a, std::uint64_t phase_end) {
             if (&partner == &a || !partner.alive_) return;
             // Two fast movers meet once, in the turn of the first of them.
             if (partner.info_->fast_mover && partner.path_met_frame_ == frame_) return;
-            const double t = contact_time(path, sweep_of(partner));
+            const sweep there = sweep_of(partner);
+            if (!partner.info_->fast_mover && !there.start.overlaps(area)) return;  // far from the path
+            const double t = contact_time(path, there);
             if (t >= 0) contacts_.push_back({t, handler->order_, handler, with, other, &partner});
         };
         // Its own handlers, and the handlers of the types that react to it.
