@@ -3,34 +3,36 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
+#include "screens/types.hpp"
+#include "story/types.hpp"
+#include "units/types.hpp"
+#include "waves/types.hpp"
+#include "world/types.hpp"
 
 #ifndef GAME_DATA_DIR
 #define GAME_DATA_DIR "data"
 #endif
 
-namespace core { void register_types(rt::registry& r); }
-namespace units { void register_types(rt::registry& r); }
-namespace world_types { void register_types(rt::registry& r); }
-namespace waves { void register_types(rt::registry& r); }
-namespace screens { void register_types(rt::registry& r); }
-namespace story { void register_types(rt::registry& r); }
-
 namespace game {
 
 void register_types() {
     static bool done = false;
-    if (done) return;
-    done = true;
     auto& r = rt::registry::global();
-    core::register_types(r);
-    units::register_types(r);
-    world_types::register_types(r);
-    waves::register_types(r);
-    screens::register_types(r);
-    story::register_types(r);
-    r.finalize();
+    if (!done) {
+        done = true;
+        core::register_types(r);
+        units::register_types(r);
+        world::register_types(r);
+        waves::register_types(r);
+        screens::register_types(r);
+        story::register_types(r);
+        r.finalize();
+    }
+    // Every call, so a second try after a failed start fails the same way.
+    rt::check_type_refs(r);
 }
 
 std::filesystem::path find_data_dir() {

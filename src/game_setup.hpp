@@ -9,7 +9,8 @@
 
 namespace game {
 
-// Registers every actor type of the game (once per process).
+// Registers every actor type of the game (once per process), then checks every type the code
+// names. Throws std::runtime_error listing the names no type answers to.
 void register_types();
 // The data folder: beside the executable when installed, else the source tree's.
 std::filesystem::path find_data_dir();

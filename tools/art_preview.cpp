@@ -1,6 +1,6 @@
 // art_preview: makes every asset of the manifests and writes what it made where a person can
 // look at it: a contact sheet of every sprite's frames, a sheet of every skeleton's skins and
-// animations, and for every sound a WAV file and a picture of its wave and spectrum.
+// animations, and for every sound a WAV file and a picture of its wave and frequencies.
 //
 //   art_preview [--out DIR] [--scale N] [--only PREFIX] [DATA_DIR...]
 //
@@ -291,10 +291,10 @@ void fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-// The wave's outline on top, the spectrum (log frequency, 40 Hz to 16 kHz) below.
+// The wave's outline on top, its frequencies over time (log scale, 40 Hz to 16 kHz) below.
 void sound_picture(const std::string& path, const std::string& name, const art::pcm& s) {
-    const int width = 800, wave_h = 120, spec_h = 200, label_h = 16;
-    picture p(width, label_h + wave_h + spec_h, 0xFF101010u);
+    const int width = 800, wave_h = 120, freq_h = 200, label_h = 16;
+    picture p(width, label_h + wave_h + freq_h, 0xFF101010u);
     label(p, 4, 3, name + "  " + std::to_string(s.samples.size() / static_cast<double>(s.rate)).substr(0, 5) + " s", 0xFFE0E0E0u);
     const std::size_t n = s.samples.size();
     for (int x = 0; x < width; ++x) {
@@ -318,14 +318,14 @@ void sound_picture(const std::string& path, const std::string& name, const art::
             buf[i] = v * (0.5 - 0.5 * std::cos(2 * rt::pi * static_cast<double>(i) / (win - 1)));
         }
         fft(buf);
-        for (int r = 0; r < spec_h; ++r) {
-            double f = 40 * std::pow(16000.0 / 40, static_cast<double>(r) / (spec_h - 1));
+        for (int r = 0; r < freq_h; ++r) {
+            double f = 40 * std::pow(16000.0 / 40, static_cast<double>(r) / (freq_h - 1));
             auto bin = static_cast<std::size_t>(f * win / s.rate);
             double db = 20 * std::log10(std::abs(buf[std::min(bin, win / 2)]) + 1e-9);
             double u = std::clamp((db + 10) / 60, 0.0, 1.0);
             auto c = static_cast<std::uint32_t>(u * 255);
             std::uint32_t colour = 0xFF000000u | (std::min(255u, c * 2) << 0) | (c << 8) | ((255 - c) / 3 << 16);
-            p.blend(x, label_h + wave_h + spec_h - 1 - r, u > 0 ? colour : 0xFF000000u);
+            p.blend(x, label_h + wave_h + freq_h - 1 - r, u > 0 ? colour : 0xFF000000u);
         }
     }
     write_png(path, p);

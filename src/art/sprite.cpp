@@ -18,7 +18,8 @@ namespace art {
 namespace {
 
 enum class ftype { number, pair, colour, paint, points, text, frames, layers, repeat };
-struct field_spec {
+// A field a recipe layer may hold, and the kind of value it takes.
+struct layer_field {
     std::string_view name;
     ftype type;
 };
@@ -27,33 +28,34 @@ struct field_spec {
 // outlines and shadows work on what is drawn before them.
 enum class family { hard, soft, group, outline };
 
-struct kind_spec {
+// A kind of layer ("rect", "glow", ...): its family and the fields of its own.
+struct layer_kind {
     std::string_view name;
     family fam;
-    std::vector<field_spec> own;
+    std::vector<layer_field> own;
 };
 
-const std::vector<field_spec>& common_fields(family f) {
-    static const std::vector<field_spec> placed = {
+const std::vector<layer_field>& common_fields(family f) {
+    static const std::vector<layer_field> placed = {
         {"note", ftype::text},     {"opacity", ftype::number}, {"offset", ftype::pair}, {"rotate", ftype::number},
         {"scale", ftype::pair},    {"pivot", ftype::pair},     {"blend", ftype::text},  {"show", ftype::frames},
         {"repeat", ftype::repeat}, {"mirror", ftype::text}};
-    static const std::vector<field_spec> hard = [] {
+    static const std::vector<layer_field> hard = [] {
         auto v = placed;
         v.insert(v.end(), {{"fill", ftype::paint}, {"stroke", ftype::paint}, {"stroke_width", ftype::number}, {"feather", ftype::number}});
         return v;
     }();
-    static const std::vector<field_spec> soft = [] {
+    static const std::vector<layer_field> soft = [] {
         auto v = placed;
         v.push_back({"fill", ftype::paint});
         return v;
     }();
-    static const std::vector<field_spec> group = [] {
+    static const std::vector<layer_field> group = [] {
         auto v = placed;
         v.push_back({"layers", ftype::layers});
         return v;
     }();
-    static const std::vector<field_spec> outline = {{"note", ftype::text},   {"colour", ftype::colour}, {"width", ftype::number},
+    static const std::vector<layer_field> outline = {{"note", ftype::text},   {"colour", ftype::colour}, {"width", ftype::number},
                                                     {"offset", ftype::pair}, {"feather", ftype::number}, {"opacity", ftype::number},
                                                     {"show", ftype::frames}};
     switch (f) {
@@ -65,10 +67,10 @@ const std::vector<field_spec>& common_fields(family f) {
     return placed;
 }
 
-const std::vector<kind_spec>& kinds() {
-    const field_spec centre{"center", ftype::pair}, radius{"radius", ftype::number}, angle{"angle", ftype::number};
-    const field_spec thickness{"thickness", ftype::number}, rays{"rays", ftype::number};
-    static const std::vector<kind_spec> k = {
+const std::vector<layer_kind>& kinds() {
+    const layer_field centre{"center", ftype::pair}, radius{"radius", ftype::number}, angle{"angle", ftype::number};
+    const layer_field thickness{"thickness", ftype::number}, rays{"rays", ftype::number};
+    static const std::vector<layer_kind> k = {
         {"rect", family::hard, {{"at", ftype::pair}, centre, {"size", ftype::pair}, radius}},
         {"square", family::hard, {centre, radius}},
         {"circle", family::hard, {centre, radius}},
@@ -102,7 +104,7 @@ std::string kind_names() {
 }
 
 struct layer {
-    const kind_spec* kind = nullptr;
+    const layer_kind* kind = nullptr;
     std::string where;
     std::uint64_t seed = 0;
     std::map<std::string, track, std::less<>> values;
@@ -147,7 +149,7 @@ layer parse_layer(const json& j, const std::string& where, std::uint64_t seed, i
     if (!L.kind) fail(where, "unknown layer kind '" + kname + "' (" + kind_names() + ")");
     L.where = where + " (" + kname + ")";
 
-    std::vector<field_spec> fields = common_fields(L.kind->fam);
+    std::vector<layer_field> fields = common_fields(L.kind->fam);
     fields.insert(fields.end(), L.kind->own.begin(), L.kind->own.end());
     std::vector<std::string_view> allowed{"kind"};
     for (const auto& f : fields) allowed.push_back(f.name);

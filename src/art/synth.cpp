@@ -69,7 +69,8 @@ public:
     double next(wave w) {
         double white = rng_.unit() * 2 - 1;
         if (w == wave::pink) {
-            // Three leaky integrators spread over the octaves approximate a 1/f spectrum.
+            // Three leaky integrators spread over the octaves approximate pink noise (power falling as
+            // 1/f).
             b0_ = 0.99765 * b0_ + white * 0.0990460;
             b1_ = 0.96300 * b1_ + white * 0.2965164;
             b2_ = 0.57000 * b2_ + white * 1.0526913;

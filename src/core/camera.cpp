@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/later_type.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
@@ -13,7 +13,6 @@ const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_players{"o_players"};
 const rt::type_ref t_cam_p1{"cam_p1"};
 const rt::type_ref t_fadeoutnoir{"fadeoutnoir"};
-const later_type t_cam_cine{"cam_cine"};
 
 constexpr double zoom_step = 0.0001;
 constexpr double zoom_top = 1.17, zoom_floor = 1.16, zoom_turn_up = 1.15;
@@ -91,7 +90,7 @@ void cam_p1::fields(rt::field_visitor& v) {
 void cam_choc::on_create() {
     auto shake = [](rt::actor& cam) { rt::set_field(cam, "intensity", pulse_intensity); };
     w().for_each(t_cam_p1, shake);
-    t_cam_cine.for_each(w(), shake);
+    unbuilt::cam_cine.for_each(w(), shake);
     set_timer(pulse_timer, pulse_frames);
 }
 

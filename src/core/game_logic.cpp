@@ -38,7 +38,6 @@ const rt::sound_ref snd_wavend{"wavend"};
 
 constexpr double max_level = 30;
 constexpr double xp_per_level = 30000;
-constexpr double stick_deadzone = 0.4;
 // The two slots the players' gamepads sit on, whatever the scheme (slot 3 of the keyboard
 // scheme holds no pad).
 constexpr int player_pad_slots[] = {0, 1};
@@ -96,7 +95,7 @@ void game_logic::set_pad_slots() {
 }
 
 void game_logic::set_deadzones() {
-    for (int slot : player_pad_slots) w().input().set_deadzone(slot, stick_deadzone);
+    for (int slot : player_pad_slots) w().input().set_deadzone(slot, pad_dead_zone);
 }
 
 void game_logic::run_reset() {

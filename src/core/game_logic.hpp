@@ -11,6 +11,9 @@
 
 namespace core {
 
+// A player's gamepad stick reads as centred while it leans less than this.
+constexpr double pad_dead_zone = 0.4;
+
 // What a player carries from room to room: the live copy belongs to the player actor, this one
 // to the controller.
 struct player_kit {

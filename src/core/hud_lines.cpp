@@ -4,13 +4,13 @@
 
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
+#include "core/pause.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
 
 namespace {
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_o_menup{"o_menup"};
 const rt::type_ref t_o_players{"o_players"};
 const rt::type_ref t_next_wave_in{"next_wave_in"};
@@ -45,7 +45,7 @@ std::string money_line(double money) { return "  " + whole_number(money) + " $";
 
 void draw_hud_lines(game_logic& g, rt::canvas& c) {
     rt::world& w = g.w();
-    if (w.exists(t_o_pause)) return;
+    if (paused(w)) return;
     if (w.count(t_o_menup) == 1) {
         right_text(c, 1240, 600, level_line(g.level), menu_line_alpha);
         right_text(c, 1240, 630, spider_line(g.spyderk, g.scoresurv), menu_line_alpha);

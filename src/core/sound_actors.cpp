@@ -44,56 +44,56 @@ const std::vector<const rt::sound_ref*> hit_set{&a_pain1, &a_pain2, &a_pain3, &a
 const std::vector<const rt::sound_ref*> spider_set{&a_spider1, &a_spider2, &a_spider3};
 
 // sounds, pitches, gains, reference - maximum distance, life, priority
-const point_sound_spec explo_spec{{&a_explo_snd}, pitches_near_one, {1}, 300, 1000};
-const point_sound_spec zeroborn_spec{{&a_zeroborn_snd}, pitches_near_one, gain_not_set, 200, 750};
-const point_sound_spec zombcre_spec{growl_set, pitches_near_one, gains_around_one, 100, 600};
-const point_sound_spec zombecra_spec{pain_set, pitches_near_one, gains_around_one, 100, 600, 5, 10};
-const point_sound_spec explodie_spec{{&a_burp}, pitches_near_one, gain_not_set, 200, 600};
-const point_sound_spec zombdie_spec{death_set, pitches_near_one, gains_around_one, 100, 400};
-const point_sound_spec zombtouched_spec{hit_set, pitches_near_one, gains_around_one, 100, 400};
-const point_sound_spec spidie_spec{spider_set, pitches_near_one, gains_around_one, 100, 400};
-const point_sound_spec turretpomp_spec{{&a_pompfriend_snd}, pitches_near_one, {1}, 100, 600};
-const point_sound_spec vipshot_spec{{&a_pistol}, pitches_near_one, {0.5}, 100, 600};
-const point_sound_spec turretassault_spec{{&a_assfriend_snd}, pitches_near_one, {1.2}, 100, 600};
-const point_sound_spec frienshot_spec{{&a_assfriend_snd}, pitches_wide, {1.2}, 100, 700};
-const point_sound_spec turretfire_spec{{&a_fire_snd}, pitches_near_one, {0.7}, 100, 600};
-const point_sound_spec crate_spec{{&a_caise_destroy}, pitches_near_one, {1}, 200, 600, 50};
-const point_sound_spec assaultlite_spec{{&a_assault1_snd}, pitches_near_one, {0.8}, 0, 0, 10, 1, false};
+const point_sound_kind explo_kind{{&a_explo_snd}, pitches_near_one, {1}, 300, 1000};
+const point_sound_kind zeroborn_kind{{&a_zeroborn_snd}, pitches_near_one, gain_not_set, 200, 750};
+const point_sound_kind zombcre_kind{growl_set, pitches_near_one, gains_around_one, 100, 600};
+const point_sound_kind zombecra_kind{pain_set, pitches_near_one, gains_around_one, 100, 600, 5, 10};
+const point_sound_kind explodie_kind{{&a_burp}, pitches_near_one, gain_not_set, 200, 600};
+const point_sound_kind zombdie_kind{death_set, pitches_near_one, gains_around_one, 100, 400};
+const point_sound_kind zombtouched_kind{hit_set, pitches_near_one, gains_around_one, 100, 400};
+const point_sound_kind spidie_kind{spider_set, pitches_near_one, gains_around_one, 100, 400};
+const point_sound_kind turretpomp_kind{{&a_pompfriend_snd}, pitches_near_one, {1}, 100, 600};
+const point_sound_kind vipshot_kind{{&a_pistol}, pitches_near_one, {0.5}, 100, 600};
+const point_sound_kind turretassault_kind{{&a_assfriend_snd}, pitches_near_one, {1.2}, 100, 600};
+const point_sound_kind frienshot_kind{{&a_assfriend_snd}, pitches_wide, {1.2}, 100, 700};
+const point_sound_kind turretfire_kind{{&a_fire_snd}, pitches_near_one, {0.7}, 100, 600};
+const point_sound_kind crate_kind{{&a_caise_destroy}, pitches_near_one, {1}, 200, 600, 50};
+const point_sound_kind assaultlite_kind{{&a_assault1_snd}, pitches_near_one, {0.8}, 0, 0, 10, 1, false};
 
 // sound, loops, emitter gain, reference - maximum distance, life
 constexpr double no_gain = -1;
-const emitter_sound_spec fireturret_spec{&a_fire_snd, true, no_gain, 50, 600, 30, true};
-const emitter_sound_spec m4a1_spec{&a_m4a1_snd, false, 5, 10, 400, 10};
-const emitter_sound_spec trail_spec{&a_trai_snd, false, 5, 10, 400, 10};
-const emitter_sound_spec pompe_spec{&a_pompe_snd, false, no_gain, 50, 600, 20};
-const emitter_sound_spec elec_spec{&a_elec_snd, false, no_gain, 50, 600, 20};
-const emitter_sound_spec rocket_spec{&a_rocket_snd, false, no_gain, 50, 600, 20};
-const emitter_sound_spec cutsaw_spec{&a_cutsaw_snd, false, no_gain, 50, 600, 40};
-const emitter_sound_spec sniper_spec{&a_sniper_snd, false, no_gain, 50, 600, 40};
-const emitter_sound_spec friendie_spec{&a_friend_die, false, no_gain, 100, 500, 50};
-const emitter_sound_spec herodie_spec{&a_hero_die, false, no_gain, 100, 500, 5};
+const emitter_sound_kind fireturret_kind{&a_fire_snd, true, no_gain, 50, 600, 30, true};
+const emitter_sound_kind m4a1_kind{&a_m4a1_snd, false, 5, 10, 400, 10};
+const emitter_sound_kind trail_kind{&a_trai_snd, false, 5, 10, 400, 10};
+const emitter_sound_kind pompe_kind{&a_pompe_snd, false, no_gain, 50, 600, 20};
+const emitter_sound_kind elec_kind{&a_elec_snd, false, no_gain, 50, 600, 20};
+const emitter_sound_kind rocket_kind{&a_rocket_snd, false, no_gain, 50, 600, 20};
+const emitter_sound_kind cutsaw_kind{&a_cutsaw_snd, false, no_gain, 50, 600, 40};
+const emitter_sound_kind sniper_kind{&a_sniper_snd, false, no_gain, 50, 600, 40};
+const emitter_sound_kind friendie_kind{&a_friend_die, false, no_gain, 100, 500, 50};
+const emitter_sound_kind herodie_kind{&a_hero_die, false, no_gain, 100, 500, 5};
 
 }  // namespace
 
 // ---------------------------------------------------------------- play-at-a-point actors
 
 void point_sound::on_create() {
-    set_timer(0, spec_.life);
+    set_timer(0, kind_.life);
     rt::random& r = w().rng();
     rt::audio& a = w().sound();
-    int snd = spec_.sounds.front()->id();
-    if (spec_.sounds.size() > 1) {
-        snd = pick(r, spec_.sounds)->id();
+    int snd = kind_.sounds.front()->id();
+    if (kind_.sounds.size() > 1) {
+        snd = pick(r, kind_.sounds)->id();
         sund = snd;
         if (a.is_playing(snd)) {
             remove();
             return;
         }
     }
-    a.set_pitch(snd, pick(r, spec_.pitches));
-    if (!spec_.gains.empty()) a.set_gain(snd, pick(r, spec_.gains));
-    if (spec_.positional) a.play_at(snd, x, y, 32, spec_.ref_dist, spec_.max_dist, 1, false, spec_.priority);
-    else a.play(snd, spec_.priority, false);
+    a.set_pitch(snd, pick(r, kind_.pitches));
+    if (!kind_.gains.empty()) a.set_gain(snd, pick(r, kind_.gains));
+    if (kind_.positional) a.play_at(snd, x, y, 32, kind_.ref_dist, kind_.max_dist, 1, false, kind_.priority);
+    else a.play(snd, kind_.priority, false);
 }
 
 // The sound plays on to its end.
@@ -102,24 +102,24 @@ void point_sound::on_timer(int index) {
 }
 
 void point_sound::fields(rt::field_visitor& v) {
-    if (spec_.sounds.size() > 1) v.real("sund", sund);
+    if (kind_.sounds.size() > 1) v.real("sund", sund);
 }
 
-snd_explo::snd_explo() : point_sound(explo_spec) {}
-snd_zeroborn::snd_zeroborn() : point_sound(zeroborn_spec) {}
-snd_zombcre::snd_zombcre() : point_sound(zombcre_spec) {}
-snd_zombecra::snd_zombecra() : point_sound(zombecra_spec) {}
-snd_explodie::snd_explodie() : point_sound(explodie_spec) {}
-snd_zombdie::snd_zombdie() : point_sound(zombdie_spec) {}
-snd_zombtouched::snd_zombtouched() : point_sound(zombtouched_spec) {}
-snd_spidie::snd_spidie() : point_sound(spidie_spec) {}
-snd_turretpomp::snd_turretpomp() : point_sound(turretpomp_spec) {}
-snd_vipshot::snd_vipshot() : point_sound(vipshot_spec) {}
-snd_turretassault::snd_turretassault() : point_sound(turretassault_spec) {}
-snd_frienshot::snd_frienshot() : point_sound(frienshot_spec) {}
-snd_turretfire::snd_turretfire() : point_sound(turretfire_spec) {}
-snd_crate::snd_crate() : point_sound(crate_spec) {}
-snd_assaultlite::snd_assaultlite() : point_sound(assaultlite_spec) {}
+snd_explo::snd_explo() : point_sound(explo_kind) {}
+snd_zeroborn::snd_zeroborn() : point_sound(zeroborn_kind) {}
+snd_zombcre::snd_zombcre() : point_sound(zombcre_kind) {}
+snd_zombecra::snd_zombecra() : point_sound(zombecra_kind) {}
+snd_explodie::snd_explodie() : point_sound(explodie_kind) {}
+snd_zombdie::snd_zombdie() : point_sound(zombdie_kind) {}
+snd_zombtouched::snd_zombtouched() : point_sound(zombtouched_kind) {}
+snd_spidie::snd_spidie() : point_sound(spidie_kind) {}
+snd_turretpomp::snd_turretpomp() : point_sound(turretpomp_kind) {}
+snd_vipshot::snd_vipshot() : point_sound(vipshot_kind) {}
+snd_turretassault::snd_turretassault() : point_sound(turretassault_kind) {}
+snd_frienshot::snd_frienshot() : point_sound(frienshot_kind) {}
+snd_turretfire::snd_turretfire() : point_sound(turretfire_kind) {}
+snd_crate::snd_crate() : point_sound(crate_kind) {}
+snd_assaultlite::snd_assaultlite() : point_sound(assaultlite_kind) {}
 
 // ---------------------------------------------------------------- emitter actors
 
@@ -129,11 +129,11 @@ void emitter_sound::on_create() {
     rt::audio& a = w().sound();
     const int e = a.emitter_create();
     emitter = e;
-    a.emitter_falloff(e, spec_.ref_dist, spec_.max_dist, 1);
-    a.play_on(e, spec_.sound->id(), spec_.loop, 1);
-    if (spec_.gain >= 0) a.emitter_gain(e, spec_.gain);
-    set_timer(0, spec_.life);
-    if (spec_.single && w().count(type()) > 1) remove();
+    a.emitter_falloff(e, kind_.ref_dist, kind_.max_dist, 1);
+    a.play_on(e, kind_.sound->id(), kind_.loop, 1);
+    if (kind_.gain >= 0) a.emitter_gain(e, kind_.gain);
+    set_timer(0, kind_.life);
+    if (kind_.single && w().count(type()) > 1) remove();
 }
 
 // The emitter stands at the room's origin until this first update moves it here.
@@ -149,15 +149,15 @@ void emitter_sound::release() {
     emitter = 0;
 }
 
-snd_fireturret::snd_fireturret() : emitter_sound(fireturret_spec) {}
-snd_m4a1::snd_m4a1() : emitter_sound(m4a1_spec) {}
-snd_trail::snd_trail() : emitter_sound(trail_spec) {}
-snd_pompe::snd_pompe() : emitter_sound(pompe_spec) {}
-snd_elec::snd_elec() : emitter_sound(elec_spec) {}
-snd_rocket::snd_rocket() : emitter_sound(rocket_spec) {}
-snd_cutsaw::snd_cutsaw() : emitter_sound(cutsaw_spec) {}
-snd_sniper::snd_sniper() : emitter_sound(sniper_spec) {}
-snd_friendie::snd_friendie() : emitter_sound(friendie_spec) {}
-snd_herodie::snd_herodie() : emitter_sound(herodie_spec) {}
+snd_fireturret::snd_fireturret() : emitter_sound(fireturret_kind) {}
+snd_m4a1::snd_m4a1() : emitter_sound(m4a1_kind) {}
+snd_trail::snd_trail() : emitter_sound(trail_kind) {}
+snd_pompe::snd_pompe() : emitter_sound(pompe_kind) {}
+snd_elec::snd_elec() : emitter_sound(elec_kind) {}
+snd_rocket::snd_rocket() : emitter_sound(rocket_kind) {}
+snd_cutsaw::snd_cutsaw() : emitter_sound(cutsaw_kind) {}
+snd_sniper::snd_sniper() : emitter_sound(sniper_kind) {}
+snd_friendie::snd_friendie() : emitter_sound(friendie_kind) {}
+snd_herodie::snd_herodie() : emitter_sound(herodie_kind) {}
 
 }  // namespace core

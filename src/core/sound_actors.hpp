@@ -14,7 +14,8 @@
 
 namespace core {
 
-struct point_sound_spec {
+// What tells the play-at-a-point actors apart.
+struct point_sound_kind {
     std::vector<const rt::sound_ref*> sounds;  // one sound, or the set one is picked from
     std::vector<double> pitches;
     std::vector<double> gains;                 // empty: the sound's gain is left as it is
@@ -27,14 +28,14 @@ struct point_sound_spec {
 class point_sound : public rt::actor {
 public:
     double sund = -1;  // the sound picked from the set
-    explicit point_sound(const point_sound_spec& spec) : spec_(spec) {}
+    explicit point_sound(const point_sound_kind& kind) : kind_(kind) {}
     void on_create() override;
     void on_timer(int index) override;
     void on_draw(rt::canvas&) override {}
     void fields(rt::field_visitor& v) override;
 
 private:
-    const point_sound_spec& spec_;
+    const point_sound_kind& kind_;
 };
 
 #define POINT_SOUND(name) \
@@ -61,7 +62,8 @@ POINT_SOUND(snd_assaultlite);    // the light rifle, without position
 
 #undef POINT_SOUND
 
-struct emitter_sound_spec {
+// What tells the emitter actors apart.
+struct emitter_sound_kind {
     const rt::sound_ref* sound;
     bool loop;
     double gain;        // below 0: the emitter's gain is not set
@@ -74,7 +76,7 @@ class emitter_sound : public rt::actor {
 public:
     double emitter = 0;  // the handle of the actor's audio emitter
 
-    explicit emitter_sound(const emitter_sound_spec& spec) : spec_(spec) {}
+    explicit emitter_sound(const emitter_sound_kind& kind) : kind_(kind) {}
     ~emitter_sound() override;
     void on_create() override;
     void on_step() override;
@@ -87,7 +89,7 @@ public:
 private:
     // Frees the emitter, which stops its sound.
     void release();
-    const emitter_sound_spec& spec_;
+    const emitter_sound_kind& kind_;
 };
 
 #define EMITTER_SOUND(name) \

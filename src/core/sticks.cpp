@@ -2,21 +2,27 @@
 
 #include <cmath>
 
+#include "core/pause.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
 
 namespace {
-const rt::type_ref t_o_pause{"o_pause"};
+const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_o_market_par{"o_market_par"};
 const rt::font_ref font_txt{"font_txt"};
 
-const stick_kind move_solo{later_type{"solo"}, false, -1, true, "MOVE"};
-const stick_kind aim_solo{later_type{"solo"}, true, 0, false, "SHOOT"};
-const stick_kind move_car_player{later_type{"car_player"}, false, 12, false, "MOVE"};
-const stick_kind move_car_player2{later_type{"car_player2"}, false, 12, false, "MOVE"};
-const stick_kind aim_car_player2{later_type{"car_player2"}, true, 0, false, "SHOOT"};
+rt::actor* solo(const rt::world& w) { return w.first(t_solo); }
+rt::actor* car_player(const rt::world& w) { return unbuilt::car_player.first(w); }
+rt::actor* car_player2(const rt::world& w) { return unbuilt::car_player2.first(w); }
+
+const stick_kind move_solo{solo, false, -1, true, "MOVE"};
+const stick_kind aim_solo{solo, true, 0, false, "SHOOT"};
+const stick_kind move_car_player{car_player, false, 12, false, "MOVE"};
+const stick_kind move_car_player2{car_player2, false, 12, false, "MOVE"};
+const stick_kind aim_car_player2{car_player2, true, 0, false, "SHOOT"};
 
 // The squares sit this far inside the view's bottom edge and its left or right edge.
 constexpr double corner_margin = 35;
@@ -41,7 +47,7 @@ void virtual_stick::on_create() {
 }
 
 // A car that is not there (wrecked, or not built into this game) takes the writes nowhere.
-rt::actor* virtual_stick::driven() const { return kind_.driven.first(w()); }
+rt::actor* virtual_stick::driven() const { return kind_.driven(w()); }
 
 bool virtual_stick::counts(int point) const {
     const auto& in = w().input();
@@ -97,7 +103,7 @@ void virtual_stick::write_release() {
 // All of a stick's work happens here, in the world drawing: the driven actor acts on it next frame.
 void virtual_stick::on_draw(rt::canvas& c) {
     // A market screen or the pause freezes the stick as it stands, tracked touch included.
-    if (w().exists(t_o_market_par) || w().exists(t_o_pause)) return;
+    if (w().exists(t_o_market_par) || paused(w())) return;
     analog_distance = 0;
     point_x = w().view().x + analog_x + analog_width / 2;
     point_y = w().view().y + analog_y + analog_height / 2;

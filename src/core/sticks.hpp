@@ -6,14 +6,13 @@
 // machine without a touch screen too.
 #pragma once
 
-#include "core/later_type.hpp"
 #include "runtime/actor.hpp"
 
 namespace core {
 
 // What tells the five stick types apart.
 struct stick_kind {
-    later_type driven;    // the type of the one actor it drives
+    rt::actor* (*driven)(const rt::world&);  // the one actor it drives, if there
     bool aims;            // a right stick: `shoot` and `direx`; else a left stick: the motion
     double speed;         // a left stick's motion speed; below 0: the driven actor's `speeder`
     bool walks;           // a left stick that also writes the `walk` flag

@@ -1,3 +1,5 @@
+#include "core/types.hpp"
+
 #include "core/camera.hpp"
 #include "core/game_logic.hpp"
 #include "core/guncursor.hpp"

@@ -118,12 +118,41 @@ type_builder& type_builder::fast_mover() {
     return *this;
 }
 
+namespace {
+std::vector<const type_ref*>& declared_refs() {
+    static std::vector<const type_ref*> list;
+    return list;
+}
+}  // namespace
+
+type_ref::type_ref(const char* name, std::source_location where)
+    : name_(name), file_(where.file_name()), line_(where.line()) {
+    declared_refs().push_back(this);
+}
+
+type_ref::~type_ref() {
+    auto& list = declared_refs();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const std::vector<const type_ref*>& type_ref::declared() { return declared_refs(); }
+
 type_id type_ref::id() const {
     if (id_ < 0) {
         id_ = registry::global().find(name_);
         if (id_ < 0) throw std::runtime_error(std::string("unknown actor type '") + name_ + "'");
     }
     return id_;
+}
+
+void check_type_refs(const registry& r) {
+    std::string unknown;
+    for (const type_ref* t : type_ref::declared()) {
+        if (r.find(t->name()) < 0)
+            unknown += std::string(unknown.empty() ? "" : ", ") + "'" + t->name() + "' (" + t->file() + ":" +
+                       std::to_string(t->line()) + ")";
+    }
+    if (!unknown.empty()) throw std::runtime_error("the code names actor types that are not registered: " + unknown);
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -95,19 +96,37 @@ private:
     bool finalized_ = false;
 };
 
-// A type named in code, resolved on first use against the global registry. An unknown name
-// throws: a typo in a type name is a defect, never a silent "none exists".
+// A type named in code. Every one registers itself where it is declared, and
+// check_type_refs() resolves them all once the game's types are registered, so a misspelt name
+// stops the game at start-up with the name and the line that wrote it, never mid-game. Declare
+// them at namespace scope, `const rt::type_ref t_x{"x"};`, naming only the game's own types
+// (tests too: their own throw-away types are reached by the id their registration returns).
 class type_ref {
 public:
-    constexpr explicit type_ref(const char* name) : name_(name) {}
-    type_id id() const;
+    explicit type_ref(const char* name, std::source_location where = std::source_location::current());
+    ~type_ref();
+    type_ref(const type_ref&) = delete;
+    type_ref& operator=(const type_ref&) = delete;
+
+    type_id id() const;                        // throws on a name the registry lacks
     operator type_id() const { return id(); }  // NOLINT: used wherever a type id is wanted
     const char* name() const { return name_; }
+    const char* file() const { return file_; }
+    unsigned line() const { return line_; }
+
+    // Every type_ref alive, in declaration order.
+    static const std::vector<const type_ref*>& declared();
 
 private:
     const char* name_;
+    const char* file_;
+    unsigned line_;
     mutable type_id id_ = -1;
 };
+
+// Resolves every declared type_ref against `r`. Throws std::runtime_error listing each name `r`
+// lacks with the file and line that declared it.
+void check_type_refs(const registry& r);
 
 template <class T>
 type_id type_of() {

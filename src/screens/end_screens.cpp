@@ -6,6 +6,8 @@
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "screens/end_band.hpp"
+#include "screens/flow.hpp"
+#include "screens/hold.hpp"
 #include "units/solo.hpp"
 
 namespace screens {
@@ -14,7 +16,7 @@ namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_loose_ecomode{"o_loose_ecomode"};
-constexpr rt::colour title_red = rt::make_colour(217, 0, 0);
+const rt::type_ref t_auto_save_ic{"auto_save_ic"};
 
 // Writes each kit field it is shown onto the player's field of the same name.
 struct onto_player : rt::field_visitor {
@@ -36,19 +38,22 @@ std::string counted(rt::world& w, const char* key, double n) { return core::text
 }  // namespace
 
 void end_screen::on_create() {
-    core::game_logic* g = core::controller(w());
-    if (!g) return;
-    g->j1.set_starting();
-    g->j2.set_starting();
-    w().for_each(t_solo, [&](rt::actor& p) { give_kit(p, g->j1); });
-    w().for_each(t_solo2, [&](rt::actor& p) { give_kit(p, g->j2); });
+    if (core::game_logic* g = core::controller(w())) {
+        g->j1.set_starting();
+        g->j2.set_starting();
+        w().for_each(t_solo, [&](rt::actor& p) { give_kit(p, g->j1); });
+        w().for_each(t_solo2, [&](rt::actor& p) { give_kit(p, g->j2); });
+    }
+    w().create(t_auto_save_ic, 0, 0);
 }
 
+// The fight goes on under the screen until the player retries or quits.
 void end_screen::on_step() {
-    if (w().input().mouse_pressed(rt::mouse_button::left)) {
-        if (core::game_logic* g = core::controller(w())) g->run_reset();
-        w().restart_room();
-    }
+    auto& in = w().input();
+    if (in.mouse_pressed(rt::mouse_button::left)) retry_run(w());
+    if (in.key_pressed(rt::key::backspace)) quit_run(w());
+    if (holds_players()) hold_players(w());
+    close_markets(w());
 }
 
 void end_screen::on_overlay_end(rt::canvas& c) {

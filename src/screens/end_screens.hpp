@@ -1,6 +1,8 @@
 // The four end screens of a run: game over, economic failure, economic win and mission
-// complete. Each gives both players the starting kit as it opens, draws its lines on the end
-// band, and a tap retries the room after the run reset.
+// complete. Each gives both players the starting kit as it opens, shows the saving icon and draws
+// its lines on the end band; after the run reset a tap retries the room and Backspace goes to
+// the main menu. The markets stay shut under every one, and the players stand frozen under all
+// but the game over, where a surviving player can still move.
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@ public:
 
 protected:
     struct line { std::string text; double y; };
+    virtual bool holds_players() const { return true; }
     // The title's text key and the lines under it, as they read now.
     virtual const char* title_key() const = 0;
     virtual std::vector<line> lines() = 0;
@@ -25,6 +28,7 @@ protected:
 
 class o_dead_txt : public end_screen {
 protected:
+    bool holds_players() const override { return false; }
     const char* title_key() const override { return "gover0"; }
     std::vector<line> lines() override;
 };

@@ -1,28 +1,68 @@
-// Room-flow actors: the timers that raise an end screen 100 frames on, and the set-up
-// controller, which passes straight on once the first-run set-up is done.
+// Room-flow actors that rooms hold, or that raise an end screen: the timers that move the room
+// sequence on or bring a screen 100 frames after they were made, the tap that moves on, the sad
+// moment that waits for its tune, and the set-up controller, which passes straight on once the
+// first-run set-up is done.
 #pragma once
 
 #include "runtime/actor.hpp"
 #include "runtime/registry.hpp"
 
+namespace rt { class world; }
+
 namespace screens {
 
-// Creates its screen 100 frames after its own creation, then stays until the room ends, so
-// whoever made it sees it still there and makes no second one.
-class timed_screen : public rt::actor {
+// The menu rooms that the screens lead back to by name.
+inline constexpr const char* main_menu = "r_menu";
+inline constexpr const char* episode_menu = "r_menustory";
+inline constexpr const char* mission_type_menu = "r_menumode";
+
+// Goes to a menu room. While the room order has no such room yet, the main menu stands in.
+void go_to_menu(rt::world& w, const char* room);
+// How the pause and the end screens leave a run: the run reset, then the room again or the
+// main menu.
+void retry_run(rt::world& w);
+void quit_run(rt::world& w);
+
+// Acts 100 frames after its creation, then stays until the room ends, so whoever made it sees
+// it still there and makes no second one.
+class after_100 : public rt::actor {
 public:
-    explicit timed_screen(const rt::type_ref& screen) : screen_(screen) {}
-    void on_create() override { set_timer(0, 100); }
+    static constexpr double delay = 100;
+    void on_create() override { set_timer(0, delay); }
     void on_timer(int index) override;
 
-private:
-    const rt::type_ref& screen_;
+protected:
+    virtual void act() = 0;
 };
 
+// The next room of the order, at once.
+class next_to_100 : public after_100 { void act() override; };
+// A fade to the next room.
+class next_100 : public after_100 { void act() override; };
+// A fade back to the episode menu.
+class story_in100 : public after_100 { void act() override; };
 // The economic goal reached: the win screen follows.
-class win_in100 : public timed_screen { public: win_in100(); };
+class win_in100 : public after_100 { void act() override; };
 // The tenth wave survived: the mission-complete screen follows.
-class mission_in100 : public timed_screen { public: mission_in100(); };
+class mission_in100 : public after_100 { void act() override; };
+
+// The end of a tap, a left release anywhere, or space: the next room.
+class nxt_to_click : public rt::actor {
+public:
+    void on_input() override;
+};
+
+// Plays the sad tune once and fades to the next room when it has ended; the ambience stays
+// silent meanwhile.
+class sadmoment : public rt::actor {
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_room_end() override;
+
+private:
+    bool faded_ = false;
+};
 
 // The language and keyboard set-up screen's controller. Once the set-up is done it passes on
 // to the next room at once.

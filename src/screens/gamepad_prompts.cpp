@@ -6,14 +6,13 @@
 #include "core/txt_loca.hpp"
 #include "runtime/world.hpp"
 #include "screens/end_band.hpp"
+#include "screens/hold.hpp"
 #include "units/solo.hpp"
 
 namespace screens {
 
 namespace {
 const rt::type_ref t_guncursor{"guncursor"};
-constexpr rt::colour silver = rt::make_colour(192, 192, 192);
-constexpr rt::colour warning_red = rt::make_colour(255, 0, 0);
 }  // namespace
 
 void gamepad_prompt::set_control(double scheme) {
@@ -43,6 +42,7 @@ void o_help_gamepad::on_step() {
     } else if (in.pad_pressed(slot, rt::pad_button::b)) {
         remove();
     }
+    close_markets_of_player_1(w());
 }
 
 void o_disco_gamepad::on_step() {
@@ -55,8 +55,10 @@ void o_disco_gamepad::on_step() {
         if (units::solo* p1 = w().one<units::solo>()) w().create(t_guncursor, p1->x, p1->y);
         remove();
     } else if (in.pad_pressed(slot, rt::pad_button::a)) {
+        // Still nothing on slot 0: the controller asks again at the end of the frame.
         remove();
     }
+    close_markets(w());
 }
 
 }  // namespace screens

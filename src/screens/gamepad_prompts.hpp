@@ -1,6 +1,7 @@
 // The two gamepad prompts the controller raises: a gamepad on player 2's slot asks to become
 // player 1's, and player 1's gamepad has gone missing. Closing either leaves the short set of
-// key labels behind until the next room change rebuilds them.
+// key labels behind until the next room change rebuilds them. While either stands the game goes
+// on, but the markets it concerns stay shut.
 #pragma once
 
 #include "runtime/actor.hpp"

@@ -1,36 +1,42 @@
 #include "screens/pause.hpp"
 
+#include "core/overlay_text.hpp"
+#include "core/txt_loca.hpp"
+#include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "screens/end_band.hpp"
-#include "units/solo.hpp"
+#include "screens/flow.hpp"
+#include "screens/hold.hpp"
 
 namespace screens {
 
 namespace {
-constexpr int close_timer = 0;
-const rt::type_ref t_market_p1{"market_p1"};
-const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
+const rt::sprite_ref background18{"background18"};
 }  // namespace
 
+// Each press starts the 10 frames again, so play goes on 10 frames after the last one.
 void o_pause::on_input() {
-    if (w().input().mouse_pressed(rt::mouse_button::right) && timer[close_timer] <= 0) set_timer(close_timer, 10);
+    if (w().input().mouse_pressed(rt::mouse_button::right)) set_timer(close_timer, close_delay);
 }
 
 void o_pause::on_timer(int index) {
     if (index == close_timer) remove();
 }
 
-// The markets close and the players stand still for as long as the pause lasts.
+// Player 1 opens the pause in its own update, and the overlay's first update comes a frame
+// later: the Backspace that paused the game does not also quit it.
 void o_pause::on_step() {
-    for (rt::type_id t : {t_market_p1.id(), t_turretmarket_p1.id()}) w().for_each(t, [](rt::actor& m) { m.remove(); });
-    units::hold_solo(w());
+    if (w().input().key_pressed(rt::key::backspace)) quit_run(w());
+    close_markets(w());
+    hold_players(w());
 }
 
 void o_pause::on_overlay_begin(rt::canvas& c) {
-    c.set_colour(rt::c_black);
-    c.set_alpha(0.5);
-    c.rect(0, 0, rt::overlay_w, rt::overlay_h);
+    c.sprite(background18.id(), 0, -2, -2, 1.1, 1.1, 0, rt::c_black, 0.5);
     draw_end_band(c);
+    core::centred_text(c, core::font2, 640, 280, core::text(w(), "pause0"), 2);
+    core::centred_text(c, core::font2, 640, 400, core::text(w(), "pause1"));
+    core::centred_text(c, core::font2, 640, 430, core::text(w(), "pause2"), 1, silver);
 }
 
 }  // namespace screens

@@ -1,5 +1,6 @@
-// The pause overlay `o_pause`: while it exists, everything that must freeze holds still. A right
-// press (a double tap) lifts it 10 frames later.
+// The pause overlay `o_pause`: while it exists the game is paused, and everything that must
+// freeze holds still by asking for it. It keeps the markets shut and the players still, lifts
+// 10 frames after a right press (a double tap), and Backspace gives the run up for the main menu.
 #pragma once
 
 #include "runtime/actor.hpp"
@@ -8,6 +9,9 @@ namespace screens {
 
 class o_pause : public rt::actor {
 public:
+    static constexpr int close_timer = 0;
+    static constexpr double close_delay = 10;
+
     void on_input() override;
     void on_timer(int index) override;
     void on_step() override;

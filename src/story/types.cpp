@@ -1,3 +1,5 @@
+#include "story/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "story/o_market_tuto.hpp"
 #include "story/turret_zone_tuto.hpp"

@@ -7,23 +7,24 @@
 namespace units {
 
 namespace {
+const rt::type_ref t_solo{"solo"};
 const rt::sprite_ref spr_leg_solo{"spr_leg_solo"};
 // Under the figure it belongs to.
 constexpr double legs_depth = 10;
 }  // namespace
 
-legs::legs(const char* owner, const rt::sprite_ref& picture, double dy) : who(owner), picture_(picture), dy_(dy) {}
+legs::legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy)
+    : who(owner.name()), owner_(owner), picture_(picture), dy_(dy) {}
 
 void legs::on_create() {
     depth = legs_depth;
     set_sprite(picture_.id());
     image_speed = 0;
-    owner_type_ = rt::registry::global().find(who);
 }
 
 // At the end of the frame, so the legs stand under their owner after its motion and wall slides.
 void legs::on_end_step() {
-    rt::actor* owner = owner_type_ >= 0 ? w().first(owner_type_) : nullptr;
+    rt::actor* owner = w().first(owner_);
     if (!owner) {
         remove();
         return;
@@ -44,6 +45,6 @@ void legs::on_draw(rt::canvas& c) {
 
 void legs::fields(rt::field_visitor& v) { v.text("who", who); }
 
-leg_solo::leg_solo() : legs("solo", spr_leg_solo, 6) {}
+leg_solo::leg_solo() : legs(t_solo, spr_leg_solo, 6) {}
 
 }  // namespace units

@@ -6,13 +6,14 @@
 
 #include "runtime/actor.hpp"
 #include "runtime/assets.hpp"
+#include "runtime/registry.hpp"
 
 namespace units {
 
 class legs : public rt::actor {
 public:
     // `owner`: the unit's type; `dy`: how far below the unit's origin the legs stand.
-    legs(const char* owner, const rt::sprite_ref& picture, double dy);
+    legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy);
 
     std::string who;  // the owner's type
 
@@ -22,9 +23,9 @@ public:
     void fields(rt::field_visitor& v) override;
 
 private:
+    const rt::type_ref& owner_;
     const rt::sprite_ref& picture_;
     double dy_;
-    rt::type_id owner_type_ = -1;
 };
 
 // Player 1's, drawn also while the game is paused.

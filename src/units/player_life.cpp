@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/overlay_text.hpp"
+#include "core/pause.hpp"
 #include "core/sound.hpp"
 #include "runtime/world.hpp"
 #include "units/spray.hpp"
@@ -14,7 +15,6 @@ namespace units {
 
 namespace {
 const rt::type_ref t_o_monster{"o_monster"};
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_cam_choc{"cam_choc"};
 const rt::type_ref t_blood{"blood"};
 const rt::type_ref t_blood_floor{"blood_floor"};
@@ -37,8 +37,6 @@ constexpr rt::colour c_infected_bar = 32768;  // green
 constexpr rt::colour c_life_bar = 255;         // red
 constexpr double bar_width = 30, bar_y = 40;
 constexpr double weapons_y = 69, ammo_y = 78, level_x = 270, level_y = 70, level_alpha = 0.5;
-
-bool paused(const rt::world& w) { return w.exists(t_o_pause); }
 
 bool infection_mode_on(rt::world& w) {
     const core::game_logic* g = core::controller(w);
@@ -87,7 +85,7 @@ bool survives(rt::actor& player, double& life) {
 
 void contact_damage(rt::actor& player, double& life, const hurt_rules& rules) {
     rt::world& w = player.w();
-    if (paused(w) || w.gap_to(player, t_o_monster) >= rules.contact_gap) return;
+    if (core::paused(w) || w.gap_to(player, t_o_monster) >= rules.contact_gap) return;
     life -= contact_loss;
     spray(player, t_blood, 1, spray_form::death, wound_spray_speed);
     // The shake pulse lasts 10 frames: one shake and one rumble for every 10 frames of contact.
@@ -106,7 +104,7 @@ void blast_damage(double& life, rt::actor& zone) {
 
 void infection_damage(rt::actor& player, double& life) {
     rt::world& w = player.w();
-    if (!paused(w) && infection_mode_on(w)) life -= infection_loss;
+    if (!core::paused(w) && infection_mode_on(w)) life -= infection_loss;
 }
 
 void fall(rt::actor& player) {
@@ -120,7 +118,7 @@ void fall(rt::actor& player) {
 // ---------------------------------------------------------------- the HUD
 
 void draw_hud_main(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_values& v) {
-    if (paused(w)) return;
+    if (core::paused(w)) return;
     c.sprite(at.frame.id(), v.frame, at.frame_x, 0);
     c.set_colour(infection_mode_on(w) ? c_infected_bar : c_life_bar);
     c.set_alpha(1);
@@ -132,7 +130,7 @@ void draw_hud_main(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_
 }
 
 void draw_hud_end(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_values& v) {
-    if (paused(w)) return;
+    if (core::paused(w)) return;
     hud_text(c, at.count_x, ammo_y, at.count_align, core::whole_number(throwable_count(v.kit, v.gretype)));
     const core::game_logic* g = core::controller(w);
     if (at.level_line && g && !rt::approx(g->story, 1))

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/later_type.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/drawing.hpp"
@@ -35,9 +35,7 @@ const rt::type_ref t_object32{"object32"};
 const rt::type_ref t_explo_zone{"explo_zone"};
 const rt::type_ref t_electro_zone{"electro_zone"};
 const rt::type_ref t_elec{"elec"};
-// The prologue's grenade lesson and the fade that ends it belong to the story and the screens.
-const core::later_type t_lets_frag_tuto{"lets_frag_tuto"};
-const core::later_type t_fadein{"fadein"};
+const rt::type_ref t_fadein{"fadein"};
 
 constexpr rt::colour grey = rt::make_colour(192, 192, 192);
 constexpr rt::colour yellow = rt::make_colour(255, 255, 0);
@@ -183,8 +181,8 @@ void grenade::on_destroy() { create(t_explo_zone, x, y); }
 
 void grenade_bullet::on_destroy() {
     grenade::on_destroy();
-    const rt::type_id lesson = t_lets_frag_tuto.id(), fade = t_fadein.id();
-    if (lesson >= 0 && fade >= 0 && w().count(lesson) == 1) create(fade, x, y);
+    // The prologue's grenade lesson ends with its first grenade.
+    if (core::unbuilt::lets_frag_tuto.count(w()) == 1) create(t_fadein, x, y);
 }
 
 // ---------------------------------------------------------------- mines

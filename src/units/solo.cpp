@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/pause.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
@@ -52,8 +53,6 @@ constexpr double key_intent = 8;      // one key's part of the keyboard intent
 constexpr double pad_intent = 4;      // the left stick's axes are scaled by this
 constexpr double probe_ahead = 8;     // the o_noway probe lies this far beyond the step
 constexpr double max_turn = 20;       // degrees a frame on the gamepad
-constexpr double market_reach = 50;
-constexpr double pad_deadzone = 0.4;
 
 double flag(bool b) { return b ? 1 : 0; }
 bool is_set(double v) { return rt::approx(v, 1); }
@@ -102,7 +101,7 @@ void solo::on_create() {
             skeleton()->set_skin(skins[skin]);
     }
 
-    if (g) w().input().set_deadzone(g->pad1(), pad_deadzone);
+    if (g) w().input().set_deadzone(g->pad1(), core::pad_dead_zone);
 
     w().create(t_cam_p1, x, y);
     w().create(t_leg_solo, 0, 0);  // they find player 1 in their own update
@@ -141,7 +140,7 @@ void solo::on_room_end() {
 // ---------------------------------------------------------------- the frame update
 
 bool solo::held_by_screen() const {
-    return w().exists(t_market_p1) || w().exists(t_turretmarket_p1) || w().exists(t_o_pause);
+    return w().exists(t_market_p1) || w().exists(t_turretmarket_p1) || core::paused(w());
 }
 
 void solo::on_step() {
@@ -241,7 +240,7 @@ void solo::step_by_probe(double intent_x, double intent_y, double length) {
 }
 
 void solo::open_market_at(rt::type_id crate, bool between_waves_only) {
-    if (w().gap_to(*this, crate) >= market_reach || w().exists(t_market_p1)) return;
+    if (w().gap_to(*this, crate) >= crate_reach || w().exists(t_market_p1)) return;
     if (between_waves_only && !w().exists(t_next_wave_in)) return;
     if (!rt::approx(shoot, 0)) return;
     w().sound().play(click_snd.id(), 1, false);
@@ -259,7 +258,7 @@ void solo::run_when(bool held) {
 
 void solo::pause_when(bool pressed) {
     bpause = flag(pressed);
-    if (pressed && !w().exists(t_o_pause) && rt::approx(shoot, 0)) w().create(t_o_pause, x, y);
+    if (pressed && !core::paused(w()) && rt::approx(shoot, 0)) w().create(t_o_pause, x, y);
 }
 
 // ---------------------------------------------------------------- weapons
@@ -320,7 +319,7 @@ void solo::on_draw(rt::canvas& c) {
     draw_under_figure(a, c);
     draw_self(c);
     // The figure freezes with the pause.
-    image_speed = w().exists(t_o_pause) ? 0 : 1;
+    image_speed = core::paused(w()) ? 0 : 1;
     draw_over_figure(a, c);
 }
 

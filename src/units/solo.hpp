@@ -25,6 +25,10 @@
 
 namespace units {
 
+// A player closer than this to a market crate opens its market, and the crate lights on that
+// player's side.
+constexpr double crate_reach = 50;
+
 class solo : public rt::actor {
 public:
     static constexpr int fire_timer = units::fire_timer, flash_timer = units::flash_timer,

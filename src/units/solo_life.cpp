@@ -1,6 +1,6 @@
 // Player 1 hurt, fallen and on the HUD: the rules it shares with player 2 (player_life.hpp) with
 // player 1's numbers, and what only player 1's death takes with it.
-#include "core/later_type.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/world.hpp"
 #include "units/player_life.hpp"
 #include "units/solo.hpp"
@@ -15,7 +15,6 @@ const rt::type_ref t_market_p1{"market_p1"};
 const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
 const rt::type_ref t_o_cross{"o_cross"};
 const rt::type_ref t_o_vibrap1b{"o_vibrap1b"};
-const core::later_type t_IA_2{"IA_2"};
 
 const rt::sprite_ref spr_athss1{"spr_athss1"};
 const rt::sprite_ref spr_ath1{"spr_ath1"};
@@ -67,7 +66,7 @@ void solo::on_destroy() {
     remove_all(wd, t_market_p1);
     remove_all(wd, t_turretmarket_p1);
     remove_all(wd, t_o_cross);
-    t_IA_2.for_each(wd, [](rt::actor& a) { a.remove(); });
+    core::unbuilt::IA_2.for_each(wd, [](rt::actor& a) { a.remove(); });
     fall(*this);
 }
 

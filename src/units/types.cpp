@@ -1,3 +1,5 @@
+#include "units/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "units/legs.hpp"
 #include "units/melee_probes.hpp"

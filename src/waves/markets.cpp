@@ -2,6 +2,7 @@
 
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
+#include "core/pause.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
@@ -13,7 +14,6 @@ namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_next_wave_in{"next_wave_in"};
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_butt_back{"o_butt_back"};
 const rt::type_ref t_o_butt_left{"o_butt_left"};
@@ -24,7 +24,6 @@ const rt::sprite_ref button_buy{"button_buy"};
 const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
 const rt::sound_ref click_snd{"click_snd"};
 
-constexpr double crate_reach = 50;
 constexpr double hint_reach = 48;
 
 bool within(rt::world& w, const rt::actor& a, rt::type_id player, double reach) {
@@ -41,14 +40,15 @@ void o_market::on_create() {
 void o_market::on_draw(rt::canvas& c) {
     c.sprite(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle);
     if (w().count(t_next_wave_in) != 1) return;
-    const bool p1 = within(w(), *this, t_solo, crate_reach), p2 = within(w(), *this, t_solo2, crate_reach);
+    const bool p1 = within(w(), *this, t_solo, units::crate_reach),
+               p2 = within(w(), *this, t_solo2, units::crate_reach);
     if (p2) c.sprite(sprite_index, 1, x, y, image_xscale, image_yscale, image_angle);
     if (p1) c.sprite(sprite_index, 2, x, y, image_xscale, image_yscale, image_angle);
     if (p1 && p2) c.sprite(sprite_index, 3, x, y, image_xscale, image_yscale, image_angle);
 }
 
 void o_market::on_overlay(rt::canvas& c) {
-    if (w().exists(t_o_pause) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
+    if (core::paused(w()) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
     core::centred_text(c, core::font2, 640, 160, core::text(w(), "hud4"), 1, rt::c_white, 0.3);
     if (!w().exists(t_o_butt_buy)) c.sprite(button_buy.id(), 0, 1056, 96, 1, 1, 0, rt::c_white, 0.7);
 }

@@ -5,6 +5,7 @@
 #include "core/game_logic.hpp"
 #include "core/music.hpp"
 #include "core/overlay_text.hpp"
+#include "core/pause.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/world.hpp"
 #include "waves/zomb_gen.hpp"
@@ -14,7 +15,6 @@ namespace waves {
 namespace {
 const rt::type_ref t_mission_in100{"mission_in100"};
 const rt::type_ref t_start_wave{"start_wave"};
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_o_monster{"o_monster"};
 const rt::type_ref t_o_disco_gamepad{"o_disco_gamepad"};
 const rt::type_ref t_solo{"solo"};
@@ -33,8 +33,6 @@ constexpr double pad_y_held = 0.5;
 constexpr int music_priority = 5;
 // The hidden switch that holds a countdown for good: the numeric keypad's 8.
 constexpr int key_numpad8 = 104;
-
-bool paused(rt::world& w) { return w.exists(t_o_pause); }
 
 bool pad_skip(rt::world& w, double slot) {
     return w.input().pad_button_value(static_cast<int>(slot), rt::pad_button::y) > pad_y_held;
@@ -63,7 +61,7 @@ void next_wave_in::on_timer(int index) {
     if (index != tick_timer) return;
     set_timer(tick_timer, 30);
     // A pause keeps the rhythm of the ticks but holds the seconds.
-    if (paused(w())) return;
+    if (core::paused(w())) return;
     sec -= 1;
     if (sec < 6) w().sound().play(snd_timeout.id(), 0, false);
 }
@@ -72,14 +70,14 @@ void next_wave_in::on_input() {
     auto& in = w().input();
     if (in.key_pressed(key_numpad8)) sec = 9999;
     // The space bar that answers the missing-gamepad prompt is that prompt's, not a skip.
-    if (in.key_pressed(rt::key::space) && !paused(w()) && !w().exists(t_o_disco_gamepad))
+    if (in.key_pressed(rt::key::space) && !core::paused(w()) && !w().exists(t_o_disco_gamepad))
         start_wave(capped_spawners());
 }
 
 void next_wave_in::on_step() {
     core::game_logic* g = core::controller(w());
     if (!g) return;
-    const bool held = paused(w());
+    const bool held = core::paused(w());
     if (!held && pad_skip(w(), g->gampadj1)) {
         start_wave(g->wave);
     } else if (!held && w().exists(t_solo2) && pad_skip(w(), g->gampadj2)) {
@@ -111,7 +109,7 @@ void next_wave_in::on_destroy() {
 }
 
 void next_wave_in::on_overlay(rt::canvas& c) {
-    if (paused(w())) return;
+    if (core::paused(w())) return;
     core::centred_text(c, core::font2, 640, 50, core::text(w(), "hud2") + core::whole_number(sec));
     core::centred_text(c, core::font2, 640, 140, core::text(w(), "hud3"), 1, rt::c_white, 0.3);
 }
@@ -130,7 +128,7 @@ void o_skip_wave::on_input() {
     if (!wd.input().mouse_released(rt::mouse_button::right)) return;
     if (!bbox().contains(wd.mouse_room_x(), wd.mouse_room_y())) return;
     next_wave_in* countdown = wd.one<next_wave_in>();
-    if (!countdown || !wd.exists(t_solo) || paused(wd) || wd.exists(t_o_monster)) return;
+    if (!countdown || !wd.exists(t_solo) || core::paused(wd) || wd.exists(t_o_monster)) return;
     if (wd.exists(t_market_p1) || wd.exists(t_turretmarket_p1)) return;
     countdown->start_wave(countdown->capped_spawners());
 }

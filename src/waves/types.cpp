@@ -1,3 +1,5 @@
+#include "waves/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "waves/bonus_money.hpp"
 #include "waves/market_screens.hpp"

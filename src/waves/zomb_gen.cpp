@@ -6,6 +6,7 @@
 
 #include "core/game_logic.hpp"
 #include "core/music.hpp"
+#include "core/pause.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
@@ -13,7 +14,6 @@ namespace waves {
 
 namespace {
 const rt::type_ref t_o_monster{"o_monster"};
-const rt::type_ref t_o_pause{"o_pause"};
 const rt::type_ref t_spider_old{"spider_old"};
 const rt::type_ref t_zomb{"zomb"};
 const rt::type_ref t_zombcut{"zombcut"};
@@ -75,7 +75,6 @@ double current_wave(rt::world& w) {
     return g ? g->wave : 0;
 }
 
-bool paused(rt::world& w) { return w.exists(t_o_pause); }
 bool under_cap(rt::world& w) { return w.count(t_o_monster) < enemy_cap; }
 
 const frames route_speed{200, 100};
@@ -127,15 +126,15 @@ void zomb_gen::on_timer(int index) {
     if (index == tick_timer) {
         set_timer(tick_timer, 30);
         // At the cap the spawner's life stands still, so a crowded wave is not cut short.
-        if (!paused(wd) && under_cap(wd)) sec -= 1;
+        if (!core::paused(wd) && under_cap(wd)) sec -= 1;
         return;
     }
     for (const line_data* l : lines) {
         if (l->timer != index) continue;
         const double wave = current_wave(wd);
-        if (under_cap(wd) && !paused(wd)) create(pick(wd, slots_for(*l, wave)), x, y);
+        if (under_cap(wd) && !core::paused(wd)) create(pick(wd, slots_for(*l, wave)), x, y);
         set_timer(index, l->period.draw(wd));
-        if (l == &heavy_line && wave >= extra_heavy_wave && !paused(wd)) create(pick(wd, extra_heavy_slots), x, y);
+        if (l == &heavy_line && wave >= extra_heavy_wave && !core::paused(wd)) create(pick(wd, extra_heavy_slots), x, y);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "world/effects.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_blood{"spr_blood"};
@@ -125,4 +125,4 @@ void blood_floor::on_timer(int index) {
     if (index == 0 && !w().exists(t_o_dead_txt)) create(t_o_dead_txt, x, y);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -6,7 +6,7 @@
 #include "runtime/registry.hpp"
 #include "world/fading.hpp"
 
-namespace world_types {
+namespace world {
 
 // A droplet slows and fades while in view; outside it flies on until it leaves the room. Its
 // removal leaves a splash at high detail.
@@ -99,4 +99,4 @@ public:
 // The stain of the AI mate, the companions and the story figures.
 class blood_flooria : public floor_stain {};
 
-}  // namespace world_types
+}  // namespace world

@@ -5,7 +5,7 @@
 #include "units/weapons.hpp"
 #include "world/effects.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_zomdie1{"spr_zomdie1"};
@@ -61,4 +61,4 @@ void o_fireflamme::on_draw(rt::canvas& c) {
     c.sprite(s_flash.id(), 0, x, y, 1, 1, units::facing_of(*p1), rt::c_white, alpha);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -3,7 +3,7 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 // A death sprite plays for 20 frames (or to the end of its animation) at a random rotation.
 class death_sprite : public rt::actor {
@@ -54,4 +54,4 @@ public:
     void on_draw(rt::canvas& c) override;
 };
 
-}  // namespace world_types
+}  // namespace world

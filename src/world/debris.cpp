@@ -6,7 +6,7 @@
 #include "world/effects.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_part_b{"spr_part_b"};
@@ -75,4 +75,4 @@ void o_blshit2::on_create() {
     start(4, 10, 100);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -4,7 +4,7 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 class skidding : public rt::actor {
 public:
@@ -44,4 +44,4 @@ public:
     void on_draw(rt::canvas& c) override { draw_self(c); }
 };
 
-}  // namespace world_types
+}  // namespace world

@@ -3,7 +3,7 @@
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_o_infiniblood{"o_infiniblood"};
@@ -65,4 +65,4 @@ bool bake(rt::actor& decal, rt::canvas& c, int sprite, double frame, double rota
     return true;
 }
 
-}  // namespace world_types
+}  // namespace world

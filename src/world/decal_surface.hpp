@@ -6,7 +6,7 @@
 #include "runtime/actor.hpp"
 #include "runtime/draw.hpp"
 
-namespace world_types {
+namespace world {
 
 class o_infiniblood : public rt::actor {
 public:
@@ -30,4 +30,4 @@ private:
 // decal surface (or no target of one) exists: the decal is then dropped without a trace.
 bool bake(rt::actor& decal, rt::canvas& c, int sprite, double frame, double rotation, rt::colour col, double alpha);
 
-}  // namespace world_types
+}  // namespace world

@@ -7,7 +7,7 @@
 #include "units/drawing.hpp"
 #include "units/spray.hpp"
 
-namespace world_types {
+namespace world {
 
 // Drawing depths (larger draws first): stains and decals on the floor under the units, the hit
 // bursts, sparks and flashes over them.
@@ -30,4 +30,4 @@ using units::give_spray;
 using units::spray;
 using units::spray_form;
 
-}  // namespace world_types
+}  // namespace world

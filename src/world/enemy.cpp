@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "core/game_logic.hpp"
+#include "core/pause.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 constexpr double chase_range = 1500;
@@ -57,7 +58,7 @@ void enemy::on_create() {
 }
 
 void enemy::on_step() {
-    if (paused(w())) return;
+    if (core::paused(w())) return;
     pick_target();
     chase();
     if (rt::approx_le(life, 0)) {
@@ -109,7 +110,7 @@ void enemy::animate(const char* name) {
 
 void enemy::on_animation_update() {
     const enemy_numbers& n = numbers();
-    if (paused(w()) || animation_is(n.hit)) return;
+    if (core::paused(w()) || animation_is(n.hit)) return;
     double g = target_gap();
     bool close = n.close_inclusive ? g <= n.close_distance : g < n.close_distance;
     animate(close ? n.attack : n.rest);
@@ -220,7 +221,7 @@ void enemy::pay_kill() {
 
 void enemy::on_draw(rt::canvas& c) {
     // The figure freezes while the game is paused.
-    image_speed = paused(w()) ? 0 : 1;
+    image_speed = core::paused(w()) ? 0 : 1;
     if (!numbers().drawn_anywhere && !in_view(*this, numbers().view_margin)) return;
     draw_figure(c);
 }
@@ -249,4 +250,4 @@ void enemy::fields(rt::field_visitor& v) {
     v.real("dir", dir);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -10,7 +10,7 @@
 #include "runtime/actor.hpp"
 #include "runtime/registry.hpp"
 
-namespace world_types {
+namespace world {
 
 // The numbers that set one kind apart from another.
 struct enemy_numbers {
@@ -68,7 +68,7 @@ protected:
     virtual void dress();
     // Creation after the shared fields are set: the growl and the like.
     virtual void born() {}
-    // The frame update's kind-specific tail, after the chase and the removal test.
+    // The frame update's tail that each kind adds, after the chase and the removal test.
     virtual void after_step() {}
     // What the chase steps around.
     virtual rt::type_id chase_obstacle() const;
@@ -116,4 +116,4 @@ rt::type_builder add_enemy(rt::registry& r, const std::string& name,
     return r.add<T>(name, {"o_monster"}).collides(reactions);
 }
 
-}  // namespace world_types
+}  // namespace world

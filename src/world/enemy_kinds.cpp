@@ -1,10 +1,11 @@
 #include "world/enemy_kinds.hpp"
 
+#include "core/pause.hpp"
 #include "runtime/world.hpp"
 #include "world/links.hpp"
 #include "world/zomb.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_o_dogdie{"o_dogdie"};
@@ -95,7 +96,7 @@ void exploser::on_timer(int index) {
 }
 
 void exploser::on_animation_update() {
-    if (paused(w()) || animation_is("touch")) return;
+    if (core::paused(w()) || animation_is("touch")) return;
     if (target_gap() < numbers().close_distance || explose >= 0.5) animate("explo");
     else animate("idle");
 }
@@ -125,4 +126,4 @@ void zero::die() {
     release_small_spiders(*this, spiders_in_a_tough_zombie);
 }
 
-}  // namespace world_types
+}  // namespace world

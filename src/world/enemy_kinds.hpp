@@ -5,7 +5,7 @@
 
 #include "world/enemy.hpp"
 
-namespace world_types {
+namespace world {
 
 // What sets a zombie kind apart from the walker besides its ways.
 struct zombie_traits {
@@ -92,4 +92,4 @@ protected:
 // n small spiders where `e` stands, as big spiders and tough zombies leave them.
 void release_small_spiders(rt::actor& e, int n);
 
-}  // namespace world_types
+}  // namespace world

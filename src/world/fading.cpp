@@ -5,7 +5,7 @@
 #include "units/drawing.hpp"
 #include "world/effects.hpp"
 
-namespace world_types {
+namespace world {
 
 fading::fading(const rt::sprite_ref& sprite, const fade_style& style, const fade_start& start, double draw_depth)
     : sprite_(sprite), style_(style), start_(start), depth_(draw_depth) {}
@@ -50,4 +50,4 @@ void fading::on_outside_room() {
     if (style_.ends_outside_room) remove();
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -6,7 +6,7 @@
 #include "runtime/actor.hpp"
 #include "runtime/assets.hpp"
 
-namespace world_types {
+namespace world {
 
 struct fade_style {
     double fade = 0;             // opacity lost per frame
@@ -42,4 +42,4 @@ private:
     double depth_;
 };
 
-}  // namespace world_types
+}  // namespace world

@@ -4,7 +4,7 @@
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_turelec{"spr_turelec"};
@@ -51,4 +51,4 @@ void barriere::on_step() {
     if (!w().exists(t_turelec)) remove();
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -5,7 +5,7 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 class turelec : public rt::actor {
 public:
@@ -24,4 +24,4 @@ public:
     void on_step() override;
 };
 
-}  // namespace world_types
+}  // namespace world

@@ -4,7 +4,7 @@
 
 #include "runtime/assets.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 // A 32 x 32 block from its top-left corner; its centre lies 16 px right of and below it.
@@ -24,4 +24,4 @@ void wall::on_create() {
     image_index = static_cast<double>(((cx * 7 + cy * 13) % frames + frames) % frames);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -7,7 +7,7 @@
 #include "runtime/actor.hpp"
 #include "units/obstacles.hpp"
 
-namespace world_types {
+namespace world {
 
 // Levels build their hedges and rocks from wall blocks, so a wall shows its own picture.
 class wall : public rt::actor {
@@ -23,4 +23,4 @@ class debris_wall : public units::obstacle {};
 class o_zomb_relocate1 : public units::obstacle {};
 class o_zomb_relocate2 : public units::obstacle {};
 
-}  // namespace world_types
+}  // namespace world

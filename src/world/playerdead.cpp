@@ -4,7 +4,7 @@
 #include "runtime/world.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_blood{"blood"};
@@ -77,4 +77,4 @@ void infected_companion::die() {
     bleed(t_blood, high_detail(w()) ? 5 : 3);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -7,7 +7,7 @@
 #include "runtime/assets.hpp"
 #include "world/enemy.hpp"
 
-namespace world_types {
+namespace world {
 
 class infected_companion : public enemy {
 public:
@@ -45,4 +45,4 @@ public:
     playerdead1();
 };
 
-}  // namespace world_types
+}  // namespace world

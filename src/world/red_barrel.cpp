@@ -2,7 +2,7 @@
 
 #include "runtime/assets.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref spr_red_barrel{"spr_red_barrel"};
@@ -10,4 +10,4 @@ const rt::sprite_ref spr_red_barrel{"spr_red_barrel"};
 
 void red_barrel::on_create() { set_sprite(spr_red_barrel.id()); }
 
-}  // namespace world_types
+}  // namespace world

@@ -4,11 +4,11 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 class red_barrel : public rt::actor {
 public:
     void on_create() override;
 };
 
-}  // namespace world_types
+}  // namespace world

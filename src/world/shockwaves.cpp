@@ -8,7 +8,7 @@
 #include "world/effects.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_ring{"pt_ring"};
@@ -19,7 +19,7 @@ const rt::sprite_ref s_gas_puff{"spr_gaspuff"};
 const rt::type_ref t_o_zonebomb{"o_zonebomb"};
 const rt::type_ref t_exploart{"exploart"};
 const rt::type_ref t_object32{"object32"};
-const soft_type t_cam_choc{"cam_choc"};
+const rt::type_ref t_cam_choc{"cam_choc"};
 
 constexpr rt::colour c_red = 255, c_orange = 4227327, c_grey = 8421504;
 
@@ -136,7 +136,7 @@ void onde_helico::on_create() {
 void shockcar::on_create() {
     start();
     create(t_o_zonebomb, x, y);
-    create_if_known(w(), t_cam_choc, x, y);
+    w().create(t_cam_choc, x, y);
     emit(w(), burst_particle::ring, x, y, 1);
     emit(w(), burst_particle::fireball, x, y, 5);
     emit(w(), burst_particle::debris, x, y, 5);
@@ -148,4 +148,4 @@ void shockwave_gaz::on_create() {
     emit(w(), burst_particle::gas_puff, x, y, 20);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -4,7 +4,7 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 class burst : public rt::actor {
 public:
@@ -43,4 +43,4 @@ public:
 enum class burst_particle { ring, faint_ring, short_ring, debris, fireball, gas_puff };
 void emit(rt::world& w, burst_particle kind, double x, double y, int count);
 
-}  // namespace world_types
+}  // namespace world

@@ -5,7 +5,7 @@
 #include "units/drawing.hpp"
 #include "world/effects.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_fire{"spr_fire1"};
@@ -118,4 +118,4 @@ void object32::on_draw(rt::canvas& c) {
     c.sprite(sprite_index, image_index, x, y, 1, 1, image_angle, image_blend, image_alpha);
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -3,7 +3,7 @@
 
 #include "world/fading.hpp"
 
-namespace world_types {
+namespace world {
 
 // Fire thrown by a dying turret: fast, and faster still for fire2.
 class fire1 : public fading {
@@ -72,4 +72,4 @@ public:
     void fields(rt::field_visitor& v) override { v.real("stay", stay); }
 };
 
-}  // namespace world_types
+}  // namespace world

@@ -9,7 +9,7 @@
 #include "world/enemy_kinds.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_bloodgre{"bloodgre"};
@@ -204,4 +204,4 @@ void spyder::die() {
     bleed(t_bloodgre, 1);
 }
 
-}  // namespace world_types
+}  // namespace world

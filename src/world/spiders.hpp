@@ -5,7 +5,7 @@
 
 #include "world/enemy.hpp"
 
-namespace world_types {
+namespace world {
 
 // Tougher on normal than on hard; an explosion costs it 10 and is spent on it. Its fall counts
 // toward the secret mission and lets five small spiders loose.
@@ -74,4 +74,4 @@ protected:
     void die() override;
 };
 
-}  // namespace world_types
+}  // namespace world

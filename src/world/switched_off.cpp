@@ -2,7 +2,7 @@
 
 #include "runtime/world.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_o_mouche{"o_mouche"};
@@ -10,4 +10,4 @@ const rt::type_ref t_o_mouche{"o_mouche"};
 
 void corpse_with_flies::on_destroy() { create(t_o_mouche, x, y); }
 
-}  // namespace world_types
+}  // namespace world

@@ -4,7 +4,7 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 class switched_off : public rt::actor {
 public:
@@ -17,4 +17,4 @@ public:
     void on_destroy() override;
 };
 
-}  // namespace world_types
+}  // namespace world

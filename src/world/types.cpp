@@ -1,3 +1,5 @@
+#include "world/types.hpp"
+
 #include "runtime/registry.hpp"
 #include "world/blood.hpp"
 #include "world/death_sprites.hpp"
@@ -15,7 +17,7 @@
 #include "world/zomb.hpp"
 #include "world/zones.hpp"
 
-namespace world_types {
+namespace world {
 
 void register_types(rt::registry& r) {
     // The enemy family. Every kind belongs to o_monster, whose reactions (flames, the two
@@ -97,4 +99,4 @@ void register_types(rt::registry& r) {
     r.add<barriere>("barriere");
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -2,7 +2,7 @@
 
 #include "runtime/world.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::type_ref t_snd_zombcre{"snd_zombcre"};
@@ -23,4 +23,4 @@ void growl(rt::actor& e) {
 
 void zomb::born() { growl(*this); }
 
-}  // namespace world_types
+}  // namespace world

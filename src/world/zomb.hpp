@@ -3,7 +3,7 @@
 
 #include "world/enemy.hpp"
 
-namespace world_types {
+namespace world {
 
 class zomb : public enemy {
 public:
@@ -20,4 +20,4 @@ protected:
 // The growl at a spawn, capped so a wave's release does not pile up growls.
 void growl(rt::actor& enemy);
 
-}  // namespace world_types
+}  // namespace world

@@ -1,13 +1,14 @@
 #include "world/zones.hpp"
 
 #include "core/game_logic.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
 #include "units/solo.hpp"
 #include "world/links.hpp"
 
-namespace world_types {
+namespace world {
 
 namespace {
 const rt::sprite_ref s_explo_reach{"mask_explo_zone"};
@@ -30,8 +31,6 @@ const rt::type_ref t_o_zonebomb{"o_zonebomb"};
 const rt::type_ref t_o_gaz{"o_gaz"};
 const rt::type_ref t_o_burp{"o_burp"};
 const rt::type_ref t_o_berk{"o_berk"};
-const soft_type t_car_player{"car_player"};
-const soft_type t_car_player2{"car_player2"};
 
 constexpr double zone_life = 10, electric_life = 20;
 constexpr int priority_burst_sound = 5;
@@ -53,7 +52,7 @@ void zone::on_timer(int index) {
 void explosion_rumble(rt::world& w) {
     // While a driving car runs, the crashes rumble by themselves.
     core::game_logic* g = core::controller(w);
-    if (g && rt::approx(g->control, 2) && !count_of(w, t_car_player) && !count_of(w, t_car_player2)) {
+    if (g && rt::approx(g->control, 2) && !core::unbuilt::car_player.count(w) && !core::unbuilt::car_player2.count(w)) {
         w.create(t_o_vibrap1b, 0, 0);
         w.create(t_o_vibrap2b, 0, 0);
     }
@@ -115,4 +114,4 @@ void o_berk::on_create() {
     depth = depth::floor_decal;
 }
 
-}  // namespace world_types
+}  // namespace world

@@ -6,7 +6,7 @@
 
 #include "runtime/actor.hpp"
 
-namespace world_types {
+namespace world {
 
 // A zone lives its frames and removes itself.
 class zone : public rt::actor {
@@ -65,4 +65,4 @@ void explosion_rumble(rt::world& w);
 // One pulse on each player's pad slot, as the gas, electric, gore and vomit bursts give.
 void burst_rumble(rt::world& w);
 
-}  // namespace world_types
+}  // namespace world

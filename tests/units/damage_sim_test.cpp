@@ -22,7 +22,7 @@ struct damage_sim : ::testing::Test {
         std::ofstream(dir.path / "s.sim") << script;
         std::ostringstream err;
         const std::string out = (dir.path / "d.jsonl").string();
-        ASSERT_EQ(sim::run({"--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", out,
+        ASSERT_EQ(sim::run({"--room", "area_forest", "--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", out,
                             "--save-dir", (dir.path / "save").string()},
                            err),
                   0)

@@ -105,7 +105,7 @@ TEST(projectiles, obstacles_end_bullets_with_a_spark_thrown_back_at_the_shooter)
 
 TEST(projectiles, a_generator_takes_1_life_per_bullet_and_explodes_at_0) {
     shooting_range r({{"turelec", 700, 700}});
-    auto* gen = static_cast<world_types::turelec*>(r.first("turelec"));
+    auto* gen = static_cast<world::turelec*>(r.first("turelec"));
     gen->life = 2;
     EXPECT_EQ(r.fire("bulletplay_niv1", 640, 700, 0), nullptr) << "ended on the generator at once";
     EXPECT_EQ(gen->life, 1);
@@ -263,7 +263,7 @@ TEST(projectiles, a_kick_strikes_a_walker_in_reach_for_2_life_and_knocks_it_back
     level_room r({{"solo", 750, 750}, {"zomb", ax, ay}});
     r.gamepad_scheme();
     r.frames(1);
-    auto* z = static_cast<world_types::enemy*>(r.first("zomb"));
+    auto* z = static_cast<world::enemy*>(r.first("zomb"));
     const double life = z->life;
     r.in().pad_button_event(0, rt::pad_button::lt, true, 1);
     r.frames(6);

@@ -20,7 +20,7 @@ struct solo_sim : ::testing::Test {
         std::ofstream(dir.path / "s.sim") << script;
         std::ostringstream err;
         const std::string dump = (dir.path / "d.jsonl").string();
-        EXPECT_EQ(sim::run({"--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", dump,
+        EXPECT_EQ(sim::run({"--room", "area_forest", "--frames", std::to_string(frames), "--script", (dir.path / "s.sim").string(), "--dump", dump,
                             "--save-dir", (dir.path / "save").string()},
                            err),
                   0)
@@ -39,7 +39,7 @@ struct solo_sim : ::testing::Test {
 
 }  // namespace
 
-TEST_F(solo_sim, the_first_level_follows_the_set_up_and_holds_player_1_near_its_middle) {
+TEST_F(solo_sim, the_forest_holds_player_1_near_its_middle) {
     auto at = run("2 dump\n", 2);
     ASSERT_EQ(at.count(2), 1u);
     EXPECT_EQ(at[2].first, 750);

@@ -164,6 +164,45 @@ TEST(solo, the_crates_open_one_weapon_market_while_not_firing_the_mission_crate_
     EXPECT_EQ(r.count("market_p1"), 0);
 }
 
+// The crate tells player 1 it can be opened by lighting its side: both must end at one gap,
+// swept half a pixel at a time across it from each side of the player.
+TEST(solo, a_crate_lights_on_player_1s_side_exactly_where_player_1_opens_it) {
+    support::add_test_assets();
+    const int crate_sprite = rt::sprite_id("spr_market_crate");
+    int lit_and_open = 0, dark_and_shut = 0;
+    for (auto [ux, uy] : {std::pair{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}})
+        for (double d = 82; d <= 88; d += 0.5) {
+            level_room r({{"o_market", 750 + ux * d, 750 + uy * d}, {"solo", 750, 750}});
+            r.frames(1);
+            ASSERT_EQ(r.count("next_wave_in"), 1);
+            bool lit = false;
+            for (const auto& c : r.w().lists().world)
+                if (const auto* s = std::get_if<rt::cmd_sprite>(&c))
+                    lit = lit || (s->sprite == crate_sprite && s->frame == 2);
+            const double gap = rt::world::gap(*r.first("o_market"), *r.p1());
+            r.tap('A');
+            const bool open = r.count("market_p1") == 1;
+            EXPECT_EQ(lit, open) << "crate at " << ux * d << ", " << uy * d << ", gap " << gap;
+            EXPECT_EQ(open, gap < units::crate_reach) << "crate at " << ux * d << ", " << uy * d << ", gap " << gap;
+            (open ? lit_and_open : dark_and_shut) += lit == open;
+        }
+    EXPECT_GT(lit_and_open, 0);
+    EXPECT_GT(dark_and_shut, 0);
+}
+
+TEST(solo, the_crates_buying_hint_shows_beside_player_1_between_waves_but_not_in_the_pause) {
+    struct row { double crate_y; bool pause; bool hint; };
+    const row rows[] = {{780, false, true}, {780, true, false}, {850, false, false}};
+    for (const row& c : rows) {
+        level_room r({{"o_market", 750, c.crate_y}, {"solo", 750, 750}});
+        if (c.pause) r.create("o_pause");
+        r.frames(1);
+        bool hint = false;
+        for (const auto& t : rt::texts_of(r.w().lists().overlay[1])) hint = hint || t.text.starts_with("Press [");
+        EXPECT_EQ(hint, c.hint) << "crate at y " << c.crate_y << (c.pause ? ", paused" : "");
+    }
+}
+
 TEST(solo, a_market_screen_holds_player_1_and_its_legs_and_its_close_key_lets_go) {
     level_room r({{"o_market", 780, 750}, {"solo", 750, 750}});
     r.frames(1);

@@ -31,7 +31,7 @@ struct weapons_sim : ::testing::Test {
         std::ofstream(dir.path / "s.sim") << script.str();
         std::ostringstream err;
         const std::string dump = (dir.path / "d.jsonl").string();
-        EXPECT_EQ(sim::run({"--frames", "34", "--script", (dir.path / "s.sim").string(), "--dump", dump, "--save-dir",
+        EXPECT_EQ(sim::run({"--room", "area_forest", "--frames", "34", "--script", (dir.path / "s.sim").string(), "--dump", dump, "--save-dir",
                             (dir.path / "save").string()},
                            err),
                   0)

@@ -57,7 +57,7 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     const std::string script = (dir.path / "mission.sim").string(), out = (dir.path / "out.jsonl").string();
     std::ofstream(script) << s.str();
     std::ostringstream err;
-    ASSERT_EQ(sim::run({"--frames", std::to_string(frames), "--script", script, "--dump", out, "--save-dir",
+    ASSERT_EQ(sim::run({"--room", "area_forest", "--frames", std::to_string(frames), "--script", script, "--dump", out, "--save-dir",
                         (dir.path / "save").string()},
                        err),
               0)

@@ -31,7 +31,7 @@ TEST(sim_fight, a_scripted_walker_chases_dies_and_pays) {
                              "6 create explo_zone 985 780\n"
                              "6 dump\n";
     std::ostringstream err;
-    ASSERT_EQ(sim::run({"--frames", "7", "--script", script, "--dump", out, "--save-dir", (dir.path / "save").string()}, err),
+    ASSERT_EQ(sim::run({"--room", "area_forest", "--frames", "7", "--script", script, "--dump", out, "--save-dir", (dir.path / "save").string()}, err),
               0)
         << err.str();
     std::ifstream in(out);

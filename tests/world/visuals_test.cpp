@@ -20,7 +20,7 @@ struct visuals : ::testing::Test {
 // A droplet as a creator throws it.
 rt::actor* droplet(arena::room& a, const char* type, double x, double y, double speed, double dir) {
     rt::actor* d = a.make(type, x, y);
-    world_types::give_spray(*d, 0, world_types::spray_form::death);
+    world::give_spray(*d, 0, world::spray_form::death);
     d->speed = speed;
     d->direction = dir;
     d->image_alpha = 1;

@@ -1,0 +1,52 @@
+#include "screens/hold.hpp"
+
+#include "core/unbuilt_types.hpp"
+#include "runtime/fields.hpp"
+#include "runtime/world.hpp"
+#include "units/solo.hpp"
+
+namespace screens {
+
+namespace {
+const rt::type_ref t_solo{"solo"};
+const rt::type_ref t_solo2{"solo2"};
+const rt::type_ref t_o_players{"o_players"};
+const rt::type_ref t_market_p1{"market_p1"};
+const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
+const rt::type_ref t_marketp2{"marketp2"};
+const rt::type_ref t_turretmarket_p2{"turretmarket_p2"};
+
+void remove_all(rt::world& w, rt::type_id t) {
+    w.for_each(t, [](rt::actor& a) { a.remove(); });
+}
+}  // namespace
+
+void close_markets_of_player_1(rt::world& w) {
+    remove_all(w, t_turretmarket_p1);
+    remove_all(w, t_market_p1);
+}
+
+void close_markets(rt::world& w) {
+    if (w.exists(t_solo)) close_markets_of_player_1(w);
+    if (w.exists(t_solo2)) {
+        remove_all(w, t_turretmarket_p2);
+        remove_all(w, t_marketp2);
+    }
+}
+
+// A player steps by its keys or its stick in its own update, which runs on under the end screens:
+// it is put back where the frame found it, so it stands frozen for as long as the screen lasts.
+void hold_players(rt::world& w) {
+    w.for_each(t_solo2, [](rt::actor& p) {
+        rt::set_field(p, "walk", 0);
+        rt::set_field(p, "run", 0);
+    });
+    core::unbuilt::leg_solo2.for_each(w, [](rt::actor& l) { l.image_speed = 0; });
+    units::hold_solo(w);
+    w.for_each(t_o_players, [](rt::actor& p) {
+        p.x = p.xprevious;
+        p.y = p.yprevious;
+    });
+}
+
+}  // namespace screens
