@@ -41,7 +41,7 @@ struct firing_line : level_room {
     rt::actor* place(const char* type, double x, double y) {
         rt::actor* a = create(type, x, y);
         // The targets stand still: only the shots move.
-        if (a->is(player_test::type("o_monster"))) static_cast<world_types::enemy*>(a)->spd = 0;
+        if (a->is(player_test::type("o_monster"))) static_cast<world::enemy*>(a)->spd = 0;
         return a;
     }
     // One pull of the trigger, then frames until every projectile of the type has ended; `each`
@@ -66,7 +66,7 @@ struct firing_line : level_room {
         while (p1()->timer[units::fire_timer] >= 0) frames(1);
     }
 };
-double life_of(rt::actor* e) { return static_cast<world_types::enemy*>(e)->life; }
+double life_of(rt::actor* e) { return static_cast<world::enemy*>(e)->life; }
 
 }  // namespace
 
