@@ -41,7 +41,7 @@ void register_types(rt::registry& r) {
 
     // The players' projectiles: every one ends on a bullet_wall but the grenades and mines; the
     // mines stop on a throw_wall.
-    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "turelec", "barriere"});
+    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "block", "turelec", "barriere"});
     r.add<bulletplay_niv2>("bulletplay_niv2").collides({"o_monster", "bullet_wall"});
     r.add<bulletplay_niv3>("bulletplay_niv3").collides({"o_monster", "bullet_wall"});
     r.add<bulletplay_niv4>("bulletplay_niv4").collides({"bullet_wall"});
