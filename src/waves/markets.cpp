@@ -23,6 +23,8 @@ const rt::sprite_ref spr_market_crate{"spr_market_crate"};
 const rt::sprite_ref button_buy{"button_buy"};
 const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
 const rt::sound_ref click_snd{"click_snd"};
+const core::text_key txt_hud4{"hud4"};
+const core::text_key txt_instruc{"instruc"};
 
 constexpr double hint_reach = 48;
 
@@ -49,7 +51,7 @@ void o_market::on_draw(rt::canvas& c) {
 
 void o_market::on_overlay(rt::canvas& c) {
     if (core::paused(w()) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
-    core::centred_text(c, core::font2, 640, 160, core::text(w(), "hud4"), 1, rt::c_white, 0.3);
+    core::centred_text(c, core::font2, 640, 160, core::text(w(), txt_hud4), 1, rt::c_white, 0.3);
     if (!w().exists(t_o_butt_buy)) c.sprite(button_buy.id(), 0, 1056, 96, 1, 1, 0, rt::c_white, 0.7);
 }
 
@@ -83,7 +85,7 @@ void market_p1::on_overlay(rt::canvas& c) {
     c.set_font(core::font2.id());
     c.set_halign(rt::halign::left);
     c.set_valign(rt::valign::top);
-    c.text(10, 480, core::text(w(), "instruc"));
+    c.text(10, 480, core::text(w(), txt_instruc));
 }
 
 void turret_zone::on_create() {

@@ -14,6 +14,12 @@ const rt::sound_ref snd_notif{"notif_snd"};
 const rt::sprite_ref spr_level_up{"sprite302"};
 const rt::type_ref t_mission_in100{"mission_in100"};
 const rt::type_ref t_end_wave{"end_wave"};
+const core::text_key txt_notif1{"notif1"};
+const core::text_key txt_notif2{"notif2"};
+const core::text_key txt_notif3{"notif3"};
+const core::text_key txt_notif5{"notif5"};
+const core::text_key txt_wav1{"wav1"};
+const core::text_key txt_wav2{"wav2"};
 
 void chime(rt::world& w) { core::play_unless_playing(w.sound(), snd_notif.id(), 1, 1, 0); }
 }  // namespace
@@ -24,7 +30,7 @@ void text_notice::on_create() {
 }
 
 void text_notice::on_overlay(rt::canvas& c) {
-    core::centred_text(c, *look_.font, look_.x, look_.y, core::text(w(), look_.key), look_.scale);
+    core::centred_text(c, *look_.font, look_.x, look_.y, core::text(w(), *look_.key), look_.scale);
 }
 
 void lvlup_notif::on_create() {
@@ -34,12 +40,12 @@ void lvlup_notif::on_create() {
 
 void lvlup_notif::on_overlay(rt::canvas& c) { c.sprite(spr_level_up.id(), 0, 640, 360); }
 
-lvlup_guns::lvlup_guns() : text_notice({70, "notif3", &core::font4, 640, 250, 1, false}) {}
-lvlup_level::lvlup_level() : text_notice({70, "notif1", &core::font4, 640, 420, 1, false}) {}
-lvlup_mode::lvlup_mode() : text_notice({70, "notif2", &core::font4, 640, 420, 1, false}) {}
-lvlscr_notif::lvlscr_notif() : text_notice({80, "notif5", &core::font0, 640, 230, 0.8, true}) {}
-start_wave::start_wave() : text_notice({80, "wav1", &core::font0, 640, 340, 1, false}) {}
-end_wave::end_wave() : text_notice({80, "wav2", &core::font0, 640, 340, 1, false}) {}
+lvlup_guns::lvlup_guns() : text_notice({70, &txt_notif3, &core::font4, 640, 250, 1, false}) {}
+lvlup_level::lvlup_level() : text_notice({70, &txt_notif1, &core::font4, 640, 420, 1, false}) {}
+lvlup_mode::lvlup_mode() : text_notice({70, &txt_notif2, &core::font4, 640, 420, 1, false}) {}
+lvlscr_notif::lvlscr_notif() : text_notice({80, &txt_notif5, &core::font0, 640, 230, 0.8, true}) {}
+start_wave::start_wave() : text_notice({80, &txt_wav1, &core::font0, 640, 340, 1, false}) {}
+end_wave::end_wave() : text_notice({80, &txt_wav2, &core::font0, 640, 340, 1, false}) {}
 
 void start_wave::on_create() {
     text_notice::on_create();

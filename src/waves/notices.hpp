@@ -2,6 +2,7 @@
 // frames and then remove themselves. Their time runs during a pause too.
 #pragma once
 
+#include "core/txt_loca.hpp"
 #include "runtime/actor.hpp"
 #include "runtime/assets.hpp"
 
@@ -24,7 +25,7 @@ class text_notice : public notice {
 public:
     struct look {
         double lifetime;
-        const char* key;
+        const core::text_key* key;
         const rt::font_ref* font;
         double x, y, scale;
         bool chime;  // plays the notice sound unless it plays already
