@@ -316,3 +316,29 @@ TEST_F(props, a_blast_on_a_story_body_is_spent_on_it_and_throws_gore) {
         EXPECT_GT(a.count("blood"), 0) << body;
     }
 }
+
+// A shot at 70 px a frame meets the barrel, the small crate or the block at every distance and
+// phase of its travel, ends there and never reaches the walker standing behind.
+TEST_F(props, shots_meet_the_props_along_their_path_at_every_distance) {
+    struct row { const char* prop; const char* lost; };
+    for (const row& r : {row{"red_barrel", "life"}, row{"tite_box", "life"}, row{"block", nullptr}}) {
+        for (double d = 20; d <= 320; d += 7) {
+            for (double off : {-6.0, 0.0, 6.0}) {
+                arena::room a;
+                rt::actor* prop = a.make(r.prop, 500, 500);
+                a.make("zomb", 560, 500 + off);
+                rt::actor* shot = a.make("bulletplay_niv1", 500 - d, 500 + off);
+                shot->direction = 0;
+                rt::handle<> h(shot);
+                for (int f = 0; f < 8 && h; ++f) a.frames(1);
+                EXPECT_FALSE(h) << r.prop << " at " << d << " off " << off;
+                if (r.lost) {
+                    EXPECT_EQ(arena::field(*prop, r.lost), std::string(r.prop) == "red_barrel" ? 2 : 5)
+                        << r.prop << " at " << d;
+                }
+                ASSERT_EQ(a.count("zomb"), 1);
+                EXPECT_EQ(arena::field(*a.first("zomb"), "touched"), 0) << r.prop << " at " << d << " off " << off;
+            }
+        }
+    }
+}
