@@ -89,6 +89,7 @@ TEST(story_wantcontinue, it_gives_both_players_the_starting_kit_and_shows_its_hi
 }
 
 TEST(o_tilteMISS, it_names_the_rule_over_its_briefing_and_holds_the_mission_mode) {
+    support::add_test_assets();
     const auto& table = core::text_table::game();
     auto en = [&](const char* key) { return table.en[table.at(key)]; };
     struct row { double mode; std::string text; double y; };
