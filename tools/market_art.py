@@ -17,7 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 HUD = ROOT / "data" / "art" / "sprites" / "hud.json"
 OUT = ROOT / "data" / "art" / "sprites" / "markets.json"
 
-W, H = 600, 176
+W, H = 540, 176
 PLATE = {"linear": [[0, 2], [0, H - 2]], "stops": ["#1d2419ec", "#0b0d0ae0"]}
 EDGE, SLOT_EDGE, SLOT = "#6f7f55", "#4b563b", "#00000070"
 BAR_ON = {"linear": [[0, -8], [0, 8]], "stops": ["#ffe070", "#d89a18"]}
@@ -28,10 +28,10 @@ BAR_OFF = "#262b20"
 SLOT_AT, SLOT_SIZE = (8, 8), (172, 160)
 PICTURE_AT = (94, 108)
 # The name's band (the name at (190, 14)) and the stat rows (labels at y 63, 102, 141).
-BAND_AT, BAND_SIZE = (186, 8), (406, 38)
+BAND_AT, BAND_SIZE = (186, 8), (346, 38)
 ROW_Y = [58, 97, 136]
 ROW_H = 34
-BARS_X, BAR_W, BAR_GAP, BAR_H, BARS = 378, 18, 3, 16, 10
+BARS_X, BAR_W, BAR_GAP, BAR_H, BARS = 374, 13, 2.5, 16, 10
 
 # Every item in player 2's order: its picture and its bars (power, range, speed; life for the
 # medikit), out of ten. The bars say how the weapons compare, not exact figures.
@@ -173,23 +173,23 @@ def panel(order, mirrored, note):
 def badge():
     levels = [None, 2, 4, 7, 10, 20]
     layers = [
-        {"kind": "circle", "center": [22, 22], "radius": 19,
-         "fill": {"radial": [17, 15, 24], "stops": ["#e84a3a", "#9a1414", "#5a0808"]}, "stroke": "#ffffff",
+        {"kind": "circle", "center": [24, 24], "radius": 19.5,
+         "fill": {"radial": [18, 16, 26], "stops": ["#e84a3a", "#9a1414", "#5a0808"]}, "stroke": "#ffffff",
          "stroke_width": 2.5},
-        {"kind": "text", "text": "LV", "at": [22, 12.5], "size": 7, "width": 1.6, "fill": "#ffd8d0"},
+        {"kind": "text", "text": "LV", "at": [24, 14], "size": 7.5, "width": 1.9, "spacing": 1, "fill": "#ffe0d8"},
     ]
     for frame, level in enumerate(levels):
         if level is None:
-            layers.append({"kind": "rect", "note": "no level: a padlock", "at": [15, 20], "size": [14, 11], "radius": 2,
+            layers.append({"kind": "rect", "note": "no level: a padlock", "at": [17, 23], "size": [14, 11], "radius": 2,
                            "fill": "#ffffff", "show": [frame]})
-            layers.append({"kind": "arc", "center": [22, 20], "radius": 4.5, "width": 2.2, "start": 0, "sweep": 180,
+            layers.append({"kind": "arc", "center": [24, 23], "radius": 4.5, "width": 2.2, "start": 0, "sweep": 180,
                            "fill": "#ffffff", "show": [frame]})
             continue
-        layers.append({"kind": "text", "text": str(level), "at": [22, 25.5], "size": 14, "width": 3,
-                       "stroke": "#3a0000", "stroke_width": 2.5, "show": [frame]})
-        layers.append({"kind": "text", "text": str(level), "at": [22, 25.5], "size": 14, "width": 3,
-                       "fill": "#ffffff", "show": [frame]})
-    return {"size": [44, 44], "frames": len(levels), "origin": "center", "bbox": "none", "speed": 0,
+        size = 15 if level < 10 else 13
+        for paint in ({"stroke": "#3a0000", "stroke_width": 2.5}, {"fill": "#ffffff"}):
+            layers.append(dict({"kind": "text", "text": str(level), "at": [24, 28.5], "size": size, "width": 3.2,
+                                "show": [frame]}, **paint))
+    return {"size": [48, 48], "frames": len(levels), "origin": "center", "bbox": "none", "speed": 0,
             "recipe": {"note": "The level a market item needs, frame 1 to 5: levels 2, 4, 7, 10 and 20.",
                        "shadow": True, "layers": layers}}
 
