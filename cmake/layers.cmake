@@ -154,5 +154,16 @@ function(game_layers_finish)
         target_sources(${target} PRIVATE ${check})
       endif()
     endif()
+
+    # Every object of the layer linked with only the layers it may use, so a call into a later
+    # layer (declared by hand, past the stand-ins) stops the build as an undefined reference.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      add_executable(${target}_links ${GAME_LAYERS_DIR}/links.cpp)
+      target_link_libraries(${target}_links PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+      set_target_properties(${target}_links PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_LAYERS_DIR}/links)
+    endif()
   endforeach()
+  file(CONFIGURE OUTPUT ${GAME_LAYERS_DIR}/links.cpp @ONLY CONTENT
+    "// Links a layer's whole library on its own; it is built, never run.\nint main() { return 0; }\n")
 endfunction()

@@ -6,8 +6,7 @@
 //
 // The game starts in its first room as `game` does, with a fresh save folder; each command acts
 // before the frame it names; after SECONDS (if given) the program ends.
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -25,24 +24,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::ifstream in(argv[1]);
-        if (!in) throw sim::usage_error(std::string("cannot read the script ") + argv[1]);
-        const std::vector<sim::command> script = sim::parse_script(in, argv[1]);
-        const double seconds = argc > 2 ? std::stod(argv[2]) : 0;
-
         const rt::room_order& rooms = game::setup();
+        sim::script_player script(sim::read_script(argv[1], &rooms));
+        double seconds = 0;
+        if (argc > 2) {
+            char* end = nullptr;
+            seconds = std::strtod(argv[2], &end);
+            if (*end != '\0' || !(seconds >= 0)) throw sim::usage_error(std::string("SECONDS is not a number: ") + argv[2]);
+        }
+
         platform::sdl_app app(rt::assets::global(), game::art_pictures, game::art_samples);
-        const std::filesystem::path save = std::filesystem::temp_directory_path() / "script_view";
-        std::filesystem::create_directories(save);
-        rt::world w({save, 1, &app.system(), &rooms});
+        const sim::temporary_folder save("script_view");
+        rt::world w({save.path, 1, &app.system(), &rooms});
         // Each command acts before the input handlers of the frame it names, as in game_sim,
         // catch-up frames included.
-        std::size_t next = 0;
-        bool dump = false, answer = false;
-        w.before_input = [&](rt::world& wd) {
-            while (next < script.size() && script[next].frame <= static_cast<long long>(wd.frame_number()))
-                sim::apply(wd, script[next++], dump, answer);
-        };
+        w.before_input = [&](rt::world& wd) { script.feed(wd); };
         app.attach(w);
         w.start();
         const Uint64 start = SDL_GetTicks64();

@@ -50,8 +50,8 @@ void end_screen::on_create() {
 // The fight goes on under the screen until the player retries or quits.
 void end_screen::on_step() {
     auto& in = w().input();
-    if (in.mouse_pressed(rt::mouse_button::left)) retry_run(w());
-    if (in.key_pressed(rt::key::backspace)) quit_run(w());
+    if (in.mouse_pressed(rt::mouse_button::left)) retry_run();
+    if (in.key_pressed(rt::key::backspace)) quit_run();
     if (holds_players()) hold_players(w());
     close_markets(w());
 }

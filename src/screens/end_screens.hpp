@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/actor.hpp"
+#include "screens/flow.hpp"
 
 namespace screens {
 
-class end_screen : public rt::actor {
+class end_screen : public run_screen {
 public:
     void on_create() override;
     void on_step() override;

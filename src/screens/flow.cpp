@@ -20,14 +20,26 @@ void go_to_menu(rt::world& w, const char* room) {
     w.goto_room(w.rooms().find(room) ? room : main_menu);
 }
 
-void retry_run(rt::world& w) {
+namespace {
+void run_reset(rt::world& w) {
     if (core::game_logic* g = core::controller(w)) g->run_reset();
-    w.restart_room();
+}
+}  // namespace
+
+void run_screen::retry_run() {
+    run_reset(w());
+    leaving_ = true;
+    w().restart_room();
 }
 
-void quit_run(rt::world& w) {
-    if (core::game_logic* g = core::controller(w)) g->run_reset();
-    w.goto_room(main_menu);
+void run_screen::quit_run() {
+    run_reset(w());
+    leaving_ = true;
+    w().goto_room(main_menu);
+}
+
+void run_screen::on_room_end() {
+    if (leaving_) run_reset(w());
 }
 
 void after_100::on_timer(int index) {

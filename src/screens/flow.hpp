@@ -18,10 +18,20 @@ inline constexpr const char* mission_type_menu = "r_menumode";
 
 // Goes to a menu room. While the room order has no such room yet, the main menu stands in.
 void go_to_menu(rt::world& w, const char* room);
-// How the pause and the end screens leave a run: the run reset, then the room again or the
-// main menu.
-void retry_run(rt::world& w);
-void quit_run(rt::world& w);
+// A screen that gives the run up, the pause or an end screen: the run reset, then the room again
+// or the main menu. The reset comes again as the room ends: an enemy that dies later in the same
+// frame still pays, and its pay must not be carried into the next run.
+class run_screen : public rt::actor {
+public:
+    void on_room_end() override;
+
+protected:
+    void retry_run();
+    void quit_run();
+
+private:
+    bool leaving_ = false;
+};
 
 // Acts 100 frames after its creation, then stays until the room ends, so whoever made it sees
 // it still there and makes no second one.

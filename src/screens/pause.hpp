@@ -3,11 +3,11 @@
 // 10 frames after a right press (a double tap), and Backspace gives the run up for the main menu.
 #pragma once
 
-#include "runtime/actor.hpp"
+#include "screens/flow.hpp"
 
 namespace screens {
 
-class o_pause : public rt::actor {
+class o_pause : public run_screen {
 public:
     static constexpr int close_timer = 0;
     static constexpr double close_delay = 10;

@@ -1,107 +1,102 @@
 #include "sim/runner.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "game_setup.hpp"
 #include "platform/headless/headless_system.hpp"
+#include "runtime/fields.hpp"
 #include "runtime/registry.hpp"
 
 namespace sim {
 
+std::atomic<int> stop_signal{0};
+
 namespace {
 
-long long parse_int(const std::string& s, const std::string& what) {
+bool whole_number(const std::string& s, long long& v) {
     char* end = nullptr;
     errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || errno == ERANGE) throw usage_error(what + " must be a whole number, not '" + s + "'");
+    v = std::strtoll(s.c_str(), &end, 10);
+    return !s.empty() && *end == '\0' && errno != ERANGE;
+}
+
+long long parse_int(const std::string& s, const std::string& what) {
+    long long v = 0;
+    if (!whole_number(s, v)) throw usage_error(what + " must be a whole number, not '" + s + "'");
     return v;
 }
 
-[[noreturn]] void line_error(const std::string& script, int line, const std::string& what) {
-    throw usage_error(script + ":" + std::to_string(line) + ": " + what);
+bool finite_number(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == '\0' && std::isfinite(v);
 }
 
-// Validates a command's shape (not the world it will meet).
-void check_command(const command& c, const std::string& script) {
-    const auto& w = c.words;
-    auto need = [&](std::size_t n) {
-        if (w.size() != n) line_error(script, c.line, "'" + w[0] + "' takes " + std::to_string(n - 1) + " argument(s)");
-    };
-    auto number = [&](std::size_t i, const char* what) {
-        char* end = nullptr;
-        std::strtod(w[i].c_str(), &end);
-        if (w[i].empty() || *end != '\0') line_error(script, c.line, std::string(what) + " '" + w[i] + "' is not a number");
-    };
-    const std::string& cmd = w[0];
-    if (cmd == "key") {
-        need(3);
-        if (w[1] != "down" && w[1] != "up") line_error(script, c.line, "key down|up NAME");
-        if (rt::key_from_name(w[2]) < 0) line_error(script, c.line, "unknown key '" + w[2] + "'");
-    } else if (cmd == "mouse") {
-        if (w.size() >= 2 && w[1] == "move") {
-            need(4);
-            number(2, "x");
-            number(3, "y");
-        } else {
-            need(3);
-            if (w[1] != "down" && w[1] != "up") line_error(script, c.line, "mouse down|up|move ...");
-            if (w[2] != "left" && w[2] != "right" && w[2] != "middle")
-                line_error(script, c.line, "unknown mouse button '" + w[2] + "'");
-        }
-    } else if (cmd == "wheel") {
-        need(2);
-        if (w[1] != "up" && w[1] != "down") line_error(script, c.line, "wheel up|down");
-    } else if (cmd == "touch") {
-        need(5);
-        if (w[1] != "down" && w[1] != "up" && w[1] != "move") line_error(script, c.line, "touch down|up|move I X Y");
-        number(2, "touch point");
-        long long i = std::atoll(w[2].c_str());
-        if (i < 0 || i >= rt::touch_points) line_error(script, c.line, "touch points are 0 to 4");
-        number(3, "x");
-        number(4, "y");
-    } else if (cmd == "pad") {
-        if (w.size() < 3) line_error(script, c.line, "pad connect|disconnect|down|up|axis SLOT ...");
-        number(2, "slot");
-        long long s = std::atoll(w[2].c_str());
-        if (s < 0 || s >= rt::pad_slots) line_error(script, c.line, "pad slots are 0 to 7");
-        if (w[1] == "connect" || w[1] == "disconnect") {
-            need(3);
-        } else if (w[1] == "down" || w[1] == "up") {
-            need(4);
-            if (rt::pad_button_from_name(w[3]) < 0) line_error(script, c.line, "unknown pad button '" + w[3] + "'");
-        } else if (w[1] == "axis") {
-            need(5);
-            if (rt::pad_axis_from_name(w[3]) < 0 && w[3] != "lt" && w[3] != "rt")
-                line_error(script, c.line, "unknown pad axis '" + w[3] + "'");
-            number(4, "axis value");
-        } else {
-            line_error(script, c.line, "unknown pad command '" + w[1] + "'");
-        }
-    } else if (cmd == "goto") {
-        need(2);
-    } else if (cmd == "set") {
-        need(3);
-        if (w[1].find('.') == std::string::npos) line_error(script, c.line, "set TYPE.FIELD VALUE");
-        number(2, "value");
-    } else if (cmd == "create") {
-        need(4);
-        number(2, "x");
-        number(3, "y");
-    } else if (cmd == "dump") {
-        need(1);
-    } else if (cmd == "question") {
-        need(2);
-        if (w[1] != "yes" && w[1] != "no") line_error(script, c.line, "question yes|no");
+std::vector<std::string> split(const std::string& s, char by) {
+    std::vector<std::string> out;
+    std::string part;
+    std::istringstream in(s);
+    while (std::getline(in, part, by)) out.push_back(part);
+    return out;
+}
+
+// --- the command table ---------------------------------------------------------------------------
+
+// What a command's action reaches: the world, the line it came from, and what a script keeps
+// besides the world.
+struct act_context {
+    rt::world& w;
+    const std::string& source;
+    const command& c;
+    bool& dump;
+    bool& answer;
+    const std::string& word(std::size_t i) const { return c.words[i]; }
+    double num(std::size_t i) const { return c.values[i]; }
+    int code(std::size_t i) const { return static_cast<int>(c.values[i]); }
+};
+
+// One command: its form and what it does. A form's words are literal choices ("down|up") or
+// placeholders in capitals, each read by the placeholder's rule below; the form is also what an
+// error about the line shows. Commands of one name with several forms differ in their second word.
+// `check`, when given, adds a rule the placeholders cannot say; it returns the problem or "".
+struct row {
+    const char* form;
+    void (*act)(act_context&);
+    std::string (*check)(const command&) = nullptr;
+};
+
+void touch(act_context& x) {
+    auto& in = x.w.input();
+    const int p = x.code(2);
+    const double tx = x.num(3), ty = x.num(4);
+    // Touch point 0 is the mouse with its left button, so the pointer goes along.
+    if (x.word(1) == "move") {
+        in.touch_move(p, tx, ty);
+        if (p == 0) in.mouse_move(tx, ty);
     } else {
-        line_error(script, c.line, "unknown command '" + cmd + "'");
+        if (p == 0) in.mouse_move(tx, ty);
+        in.touch_event(p, x.word(1) == "down", tx, ty);
+    }
+}
+
+void pad_axis(act_context& x) {
+    auto& in = x.w.input();
+    const int slot = x.code(2);
+    const double v = x.num(4);
+    // The triggers are buttons with an analog value: held past half way.
+    if (x.word(3) == "lt" || x.word(3) == "rt") {
+        auto b = x.word(3) == "lt" ? rt::pad_button::lt : rt::pad_button::rt;
+        in.pad_button_event(slot, b, v > 0.5, std::max(0.0, v));
+    } else {
+        in.pad_axis_event(slot, static_cast<rt::pad_axis>(x.code(3)), v);
     }
 }
 
@@ -117,11 +112,156 @@ bool set_builtin(rt::actor& a, const std::string& f, double v) {
     else if (f == "image_yscale") a.image_yscale = v;
     else if (f == "depth") a.depth = v;
     else if (f.rfind("timer", 0) == 0 && f.size() > 5) {
-        int i = std::atoi(f.c_str() + 5);
-        if (i < 0 || i > 11) return false;
-        a.set_timer(i, v);
+        long long i = 0;
+        if (!whole_number(f.substr(5), i) || i < 0 || i > 11) return false;
+        a.set_timer(static_cast<int>(i), v);
     } else return false;
     return true;
+}
+
+[[noreturn]] void act_fail(const act_context& x, const std::string& what);
+
+void set_fields(act_context& x) {
+    const std::string& target = x.word(1);
+    const auto dot = target.find('.');
+    const std::string field = target.substr(dot + 1);
+    for (rt::actor* a : x.w.each(x.code(1)))
+        if (!rt::set_field(*a, field, x.num(2)) && !set_builtin(*a, field, x.num(2)))
+            act_fail(x, "actor type '" + a->type_name() + "' has no field '" + field + "'");
+}
+
+const row rows[] = {
+    {"key down|up NAME", [](act_context& x) { x.w.input().key_event(x.code(2), x.word(1) == "down"); }},
+    {"mouse move X Y", [](act_context& x) { x.w.input().mouse_move(x.num(2), x.num(3)); }},
+    {"mouse down|up left|right|middle",
+     [](act_context& x) {
+         const rt::mouse_button b[] = {rt::mouse_button::left, rt::mouse_button::right, rt::mouse_button::middle};
+         x.w.input().mouse_button_event(b[x.code(2)], x.word(1) == "down");
+     }},
+    {"wheel up|down", [](act_context& x) { x.w.input().wheel_event(x.word(1) == "up" ? 1 : -1); }},
+    {"touch down|up|move I X Y", touch},
+    {"pad connect|disconnect SLOT",
+     [](act_context& x) {
+         // A script's pad in slot S is always the same pad, so a reconnection gets its slot back.
+         const int slot = x.code(2);
+         if (x.word(1) == "connect") x.w.input().pad_connect(slot, true, static_cast<std::uint64_t>(slot) + 1);
+         else x.w.input().pad_connect(slot, false);
+     }},
+    {"pad down|up SLOT BUTTON",
+     [](act_context& x) {
+         x.w.input().pad_button_event(x.code(2), static_cast<rt::pad_button>(x.code(3)), x.word(1) == "down");
+     }},
+    {"pad axis SLOT AXIS VALUE", pad_axis},
+    {"goto ROOM",
+     [](act_context& x) {
+         if (!x.w.rooms().find(x.word(1))) act_fail(x, "unknown room '" + x.word(1) + "'");
+         x.w.change_room_now(x.word(1));
+     }},
+    {"set TYPE.FIELD VALUE", set_fields},
+    {"create TYPE X Y", [](act_context& x) { x.w.create(x.code(1), x.num(2), x.num(3)); },
+     [](const command& c) -> std::string {
+         // A group has no actors of its own to make.
+         if (rt::registry::global().info(static_cast<rt::type_id>(c.values[1])).make) return "";
+         return "group type '" + c.words[1] + "' cannot be created";
+     }},
+    {"dump", [](act_context& x) { x.dump = true; }},
+    {"question yes|no", [](act_context& x) { x.answer = x.word(1) == "yes"; }},
+};
+
+std::string error_at(const std::string& source, int line, const std::string& what, const char* form) {
+    std::string e = source + ":" + std::to_string(line) + ": " + what;
+    if (form) e += std::string(" (") + form + ")";
+    return e;
+}
+
+void act_fail(const act_context& x, const std::string& what) {
+    throw usage_error(error_at(x.source, x.c.line, what, rows[x.c.row].form));
+}
+
+// Reads one word by a placeholder of a form; returns the problem, or "" with `value` set.
+std::string read_word(const std::string& slot, const std::string& word, const rt::room_order* rooms, double& value) {
+    long long n = 0;
+    if (slot == "NAME") {
+        value = rt::key_from_name(word);
+        return value < 0 ? "unknown key '" + word + "'" : "";
+    }
+    if (slot == "BUTTON") {
+        value = rt::pad_button_from_name(word);
+        return value < 0 ? "unknown pad button '" + word + "'" : "";
+    }
+    if (slot == "AXIS") {
+        value = rt::pad_axis_from_name(word);
+        return value < 0 && word != "lt" && word != "rt" ? "unknown pad axis '" + word + "'" : "";
+    }
+    if (slot == "SLOT") {
+        if (!whole_number(word, n) || n < 0 || n >= rt::pad_slots)
+            return "pad slot '" + word + "' is not 0 to " + std::to_string(rt::pad_slots - 1);
+        value = static_cast<double>(n);
+        return "";
+    }
+    if (slot == "I") {
+        if (!whole_number(word, n) || n < 0 || n >= rt::touch_points)
+            return "touch point '" + word + "' is not 0 to " + std::to_string(rt::touch_points - 1);
+        value = static_cast<double>(n);
+        return "";
+    }
+    if (slot == "X" || slot == "Y" || slot == "VALUE")
+        return finite_number(word, value) ? "" : "'" + word + "' is not a number";
+    if (slot == "ROOM") return rooms && !rooms->find(word) ? "unknown room '" + word + "'" : "";
+    if (slot == "TYPE" || slot == "TYPE.FIELD") {
+        std::string type = word;
+        if (slot == "TYPE.FIELD") {
+            const auto dot = word.find('.');
+            if (dot == std::string::npos || dot == 0 || dot + 1 == word.size()) return "'" + word + "' is not TYPE.FIELD";
+            type = word.substr(0, dot);
+        }
+        const rt::type_id t = rt::registry::global().find(type);
+        value = t;
+        return t < 0 ? "unknown actor type '" + type + "'" : "";
+    }
+    // A literal word: one of its choices, read as the choice's index.
+    const auto choices = split(slot, '|');
+    auto it = std::find(choices.begin(), choices.end(), word);
+    if (it == choices.end()) return "'" + word + "' is not " + slot;
+    value = static_cast<double>(it - choices.begin());
+    return "";
+}
+
+// Finds the command's row and reads its words; throws naming the line and the form.
+void check_command(command& c, const std::string& source, const rt::room_order* rooms) {
+    const auto& w = c.words;
+    std::vector<int> named;
+    for (int r = 0; r < static_cast<int>(std::size(rows)); ++r)
+        if (split(rows[r].form, ' ')[0] == w[0]) named.push_back(r);
+    if (named.empty()) throw usage_error(error_at(source, c.line, "unknown command '" + w[0] + "'", nullptr));
+    c.row = named[0];
+    if (named.size() > 1) {
+        c.row = -1;
+        std::string forms;
+        for (int r : named) {
+            const auto slots = split(rows[r].form, ' ');
+            const auto choices = split(slots[1], '|');
+            if (w.size() > 1 && std::find(choices.begin(), choices.end(), w[1]) != choices.end()) c.row = r;
+            forms += (forms.empty() ? "" : "; ") + std::string(rows[r].form);
+        }
+        if (c.row < 0) {
+            const std::string what = w.size() > 1 ? "unknown " + w[0] + " command '" + w[1] + "'" : "'" + w[0] + "' needs more words";
+            throw usage_error(error_at(source, c.line, what, forms.c_str()));
+        }
+    }
+    const char* form = rows[c.row].form;
+    const auto slots = split(form, ' ');
+    if (w.size() < slots.size()) throw usage_error(error_at(source, c.line, "missing " + slots[w.size()], form));
+    if (w.size() > slots.size()) throw usage_error(error_at(source, c.line, "one word too many: '" + w[slots.size()] + "'", form));
+    c.values.assign(w.size(), 0);
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        const std::string problem = read_word(slots[i], w[i], rooms, c.values[i]);
+        if (!problem.empty()) throw usage_error(error_at(source, c.line, problem, form));
+    }
+    if (rows[c.row].check) {
+        const std::string problem = rows[c.row].check(c);
+        if (!problem.empty()) throw usage_error(error_at(source, c.line, problem, form));
+    }
 }
 
 nlohmann::ordered_json number(double v) {
@@ -137,6 +277,17 @@ struct json_fields : rt::field_visitor {
 };
 
 }  // namespace
+
+temporary_folder::temporary_folder(const std::string& prefix) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
+    if (!mkdtemp(tmpl.data())) throw usage_error("cannot make a temporary save folder in " + tmpl);
+    path = tmpl;
+}
+
+temporary_folder::~temporary_folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
 
 options parse_args(const std::vector<std::string>& args) {
     options o;
@@ -160,8 +311,9 @@ options parse_args(const std::vector<std::string>& args) {
     return o;
 }
 
-std::vector<command> parse_script(std::istream& in, const std::string& name) {
-    std::vector<command> out;
+script parse_script(std::istream& in, const std::string& source, const rt::room_order* rooms) {
+    script out;
+    out.source = source;
     std::string text;
     int line = 0;
     while (std::getline(in, text)) {
@@ -174,87 +326,42 @@ std::vector<command> parse_script(std::istream& in, const std::string& name) {
         if (words.empty()) continue;
         command c;
         c.line = line;
-        char* end = nullptr;
-        c.frame = std::strtoll(words[0].c_str(), &end, 10);
-        if (*end != '\0' || c.frame < 1) line_error(name, line, "a line starts with its frame number (1 or more)");
+        if (!whole_number(words[0], c.frame) || c.frame < 1)
+            throw usage_error(error_at(source, line, "a line starts with its frame number (1 or more)", nullptr));
         words.erase(words.begin());
-        if (words.empty()) line_error(name, line, "no command after the frame number");
+        if (words.empty()) throw usage_error(error_at(source, line, "no command after the frame number", nullptr));
         c.words = std::move(words);
-        check_command(c, name);
-        out.push_back(std::move(c));
+        check_command(c, source, rooms);
+        out.commands.push_back(std::move(c));
     }
+    if (in.bad()) throw usage_error("cannot read script " + source);
     // Commands run by frame whatever the order of their lines; lines of one frame keep theirs.
-    std::stable_sort(out.begin(), out.end(), [](const command& a, const command& b) { return a.frame < b.frame; });
+    std::stable_sort(out.commands.begin(), out.commands.end(),
+                     [](const command& a, const command& b) { return a.frame < b.frame; });
     return out;
 }
 
-void apply(rt::world& w, const command& c, bool& dump_now, bool& question_answer) {
-    const auto& a = c.words;
-    auto& in = w.input();
-    auto fail = [&](const std::string& what) -> void {
-        throw usage_error("script line " + std::to_string(c.line) + ": " + what);
-    };
-    const std::string& cmd = a[0];
-    if (cmd == "key") {
-        in.key_event(rt::key_from_name(a[2]), a[1] == "down");
-    } else if (cmd == "mouse") {
-        if (a[1] == "move") {
-            in.mouse_move(std::atof(a[2].c_str()), std::atof(a[3].c_str()));
-        } else {
-            rt::mouse_button b = a[2] == "left" ? rt::mouse_button::left
-                                 : a[2] == "right" ? rt::mouse_button::right
-                                                   : rt::mouse_button::middle;
-            in.mouse_button_event(b, a[1] == "down");
-        }
-    } else if (cmd == "wheel") {
-        in.wheel_event(a[1] == "up" ? 1 : -1);
-    } else if (cmd == "touch") {
-        int p = std::atoi(a[2].c_str());
-        double x = std::atof(a[3].c_str()), y = std::atof(a[4].c_str());
-        if (a[1] == "move") {
-            in.touch_move(p, x, y);
-            if (p == 0) in.mouse_move(x, y);
-        } else {
-            if (p == 0) in.mouse_move(x, y);
-            in.touch_event(p, a[1] == "down", x, y);
-        }
-    } else if (cmd == "pad") {
-        int slot = std::atoi(a[2].c_str());
-        if (a[1] == "connect") in.pad_connect(slot, true, static_cast<std::uint64_t>(slot) + 1);
-        else if (a[1] == "disconnect") in.pad_connect(slot, false);
-        else if (a[1] == "axis") {
-            double v = std::atof(a[4].c_str());
-            if (a[3] == "lt" || a[3] == "rt") {
-                auto b = a[3] == "lt" ? rt::pad_button::lt : rt::pad_button::rt;
-                in.pad_button_event(slot, b, v > 0.5, std::max(0.0, v));
-            } else {
-                in.pad_axis_event(slot, static_cast<rt::pad_axis>(rt::pad_axis_from_name(a[3])), v);
-            }
-        } else {
-            in.pad_button_event(slot, static_cast<rt::pad_button>(rt::pad_button_from_name(a[3])), a[1] == "down");
-        }
-    } else if (cmd == "goto") {
-        if (!w.rooms().find(a[1])) fail("unknown room '" + a[1] + "'");
-        w.change_room_now(a[1]);
-    } else if (cmd == "set") {
-        auto dot = a[1].find('.');
-        std::string type = a[1].substr(0, dot), field = a[1].substr(dot + 1);
-        rt::type_id t = rt::registry::global().find(type);
-        if (t < 0) fail("unknown actor type '" + type + "'");
-        double v = std::atof(a[2].c_str());
-        for (rt::actor* act : w.each(t))
-            if (!rt::set_field(*act, field, v) && !set_builtin(*act, field, v))
-                fail("actor type '" + act->type_name() + "' has no field '" + field + "'");
-    } else if (cmd == "create") {
-        rt::type_id t = rt::registry::global().find(a[1]);
-        if (t < 0) fail("unknown actor type '" + a[1] + "'");
-        if (!rt::registry::global().info(t).make) fail("group type '" + a[1] + "' cannot be created");
-        w.create(t, std::atof(a[2].c_str()), std::atof(a[3].c_str()));
-    } else if (cmd == "dump") {
-        dump_now = true;
-    } else if (cmd == "question") {
-        question_answer = a[1] == "yes";
+script read_script(const std::filesystem::path& file, const rt::room_order* rooms) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw usage_error("script " + file.string() + " is a folder");
+    std::ifstream in(file);
+    if (!in) throw usage_error("cannot read script " + file.string());
+    return parse_script(in, file.string(), rooms);
+}
+
+void script_player::feed(rt::world& w) {
+    const auto frame = static_cast<long long>(w.frame_number());
+    while (next_ < s_.commands.size() && s_.commands[next_].frame <= frame) {
+        const command& c = s_.commands[next_++];
+        act_context x{w, s_.source, c, dump_, answer_};
+        rows[c.row].act(x);
     }
+}
+
+std::string command_forms() {
+    std::string out;
+    for (const row& r : rows) out += std::string(r.form) + "\n";
+    return out;
 }
 
 std::string dump_json(rt::world& w, const std::vector<rt::started_sound>& sounds) {
@@ -304,17 +411,12 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
 int run_rooms(const std::vector<std::string>& args, const rt::room_order& rooms, std::ostream& err) {
     try {
         options o = parse_args(args);
-        std::vector<command> script;
-        if (!o.script.empty()) {
-            std::ifstream in(o.script);
-            if (!in) throw usage_error("cannot read script " + o.script.string());
-            script = parse_script(in, o.script.string());
-        }
+        script_player player(o.script.empty() ? script{} : read_script(o.script, &rooms));
         if (!o.room.empty() && !rooms.find(o.room)) throw usage_error("unknown room '" + o.room + "'");
+        std::optional<temporary_folder> made;
         if (o.save_dir.empty()) {
-            std::string tmpl = (std::filesystem::temp_directory_path() / "game_sim.XXXXXX").string();
-            if (!mkdtemp(tmpl.data())) throw usage_error("cannot make a temporary save folder");
-            o.save_dir = tmpl;
+            made.emplace("game_sim");
+            o.save_dir = made->path;
         } else {
             std::error_code ec;
             std::filesystem::create_directories(o.save_dir, ec);
@@ -331,28 +433,27 @@ int run_rooms(const std::vector<std::string>& args, const rt::room_order& rooms,
         w.start();
         if (!o.room.empty()) w.change_room_now(o.room);
 
-        std::size_t next = 0;
-        bool dump_now = false;
         std::vector<rt::started_sound> frame_sounds;
         w.before_input = [&](rt::world& wd) {
-            while (next < script.size() && script[next].frame < static_cast<long long>(wd.frame_number())) ++next;
-            while (next < script.size() && script[next].frame == static_cast<long long>(wd.frame_number())) {
-                apply(wd, script[next], dump_now, sys.answer);
-                ++next;
-            }
+            player.feed(wd);
+            sys.answer = player.answer();
         };
         std::string last_state;
         w.after_draw = [&](rt::world& wd) {
             frame_sounds = wd.sound().take_started();
+            const bool asked = player.take_dump_request();
             if (!dump.is_open()) return;
-            bool last = static_cast<long long>(wd.frame_number()) == o.frames || wd.end_pending();
-            if (!dump_now && !last) return;
+            const bool last = static_cast<long long>(wd.frame_number()) == o.frames || wd.end_pending();
+            if (!asked && !last) return;
             std::string state = dump_json(wd, frame_sounds);
-            if (dump_now) dump << state << '\n';
+            if (asked) dump << state << '\n';
             if (last) last_state = std::move(state);
-            dump_now = false;
         };
-        for (long long f = 0; f < o.frames && !w.quit_requested(); ++f) w.frame();
+        for (long long f = 0; f < o.frames && !w.quit_requested() && !stop_signal; ++f) w.frame();
+        if (int sig = stop_signal) {
+            err << "game_sim: stopped by signal " << sig << " after frame " << w.frame_number() << '\n';
+            return 128 + sig;
+        }
         if (dump.is_open()) {
             // The state after the last frame run (or at the start, for --frames 0).
             if (last_state.empty()) last_state = dump_json(w, frame_sounds);

@@ -10,7 +10,6 @@
 
 #include "core/game_logic.hpp"
 #include "core/txt_loca.hpp"
-#include "runtime/registry.hpp"
 #include "support/test_world.hpp"
 
 namespace core_test {
@@ -21,11 +20,11 @@ inline std::vector<rt::placed_actor> with_core(std::vector<rt::placed_actor> mor
     return a;
 }
 
-struct play_room {
+struct play_room : support::test_room {
     // `settings`, when given, is the settings file's text at start-up.
     explicit play_room(std::vector<rt::placed_actor> placed = {}, const std::string& settings = "",
                        std::uint64_t seed = 1)
-        : box({support::room("t_play", 1500, 1500, with_core(std::move(placed))), support::room("t_next")}, seed) {
+        : test_room({support::room("t_play", 1500, 1500, with_core(std::move(placed))), support::room("t_next")}, seed) {
         if (!settings.empty()) write_settings(settings);
     }
     void write_settings(const std::string& text) {
@@ -37,18 +36,8 @@ struct play_room {
     }
     std::filesystem::path settings_path() const { return box.save.path / "DATAdemo.SAV"; }
 
-    rt::world& w() { return box.w(); }
     void start() { w().start(); }
-    void frames(int n) { box.frames(n); }
-    core::game_logic& g() { return *core::controller(w()); }
-    int count(const char* type) { return w().count(rt::registry::global().find(type)); }
-    rt::actor* first(const char* type) { return w().first(rt::registry::global().find(type)); }
-    rt::actor* create(const char* type, double x = 0, double y = 0) {
-        return w().create(rt::registry::global().find(type), x, y);
-    }
     const std::string& text(const char* key) { return core::text(w(), key); }
-
-    support::sandbox box;
 };
 
 }  // namespace core_test

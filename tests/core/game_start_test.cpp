@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/assets.hpp"
 #include "runtime/storage.hpp"
-#include "sim/runner.hpp"
+#include "support/sim_run.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -18,25 +15,8 @@ namespace {
 struct game_start : ::testing::Test {
     support::temp_dir dir;
     std::filesystem::path save() const { return dir.path / "save"; }
-    nlohmann::json run(const std::string& script = "", int frames = 1) {
-        std::vector<std::string> args{"--frames", std::to_string(frames), "--save-dir", save().string(), "--dump",
-                                      (dir.path / "dump.jsonl").string()};
-        if (!script.empty()) {
-            std::ofstream(dir.path / "s.sim") << script;
-            args.push_back("--script");
-            args.push_back((dir.path / "s.sim").string());
-        }
-        std::ostringstream err;
-        EXPECT_EQ(sim::run(args, err), 0) << err.str();
-        std::ifstream in(dir.path / "dump.jsonl");
-        std::string last, line;
-        while (std::getline(in, line)) last = line;
-        return nlohmann::json::parse(last);
-    }
-    const nlohmann::json& actor(const nlohmann::json& dump, const std::string& type) {
-        for (const auto& a : dump["actors"])
-            if (a["type"] == type) return a;
-        throw std::runtime_error("no " + type + " in the dump");
+    support::sim_frame run(const std::string& script = "", int frames = 1) {
+        return support::run_sim(script, {"--frames", std::to_string(frames), "--save-dir", save().string()}).last();
     }
 };
 
@@ -51,9 +31,9 @@ const std::map<std::string, double> unsaved = {
 }  // namespace
 
 TEST_F(game_start, without_a_settings_file) {
-    nlohmann::json d = run("2 goto init\n", 2);
-    const auto& g = d["game_logic"];
-    EXPECT_EQ(d["room"], "init");
+    const auto d = run("2 goto init\n", 2);
+    const auto& g = d.j["game_logic"];
+    EXPECT_EQ(d.room(), "init");
     EXPECT_EQ(g.size(), 25u + 30u + 5u + 18u) << "every field of the controller is in the dump";
     const std::map<std::string, double> creation = {
         {"control", 1}, {"langue", 1}, {"music", 1}, {"details", 0}, {"difficulty", 0}, {"xp", 0}, {"qwerty", 0},
@@ -63,7 +43,7 @@ TEST_F(game_start, without_a_settings_file) {
     for (const auto& [k, v] : unsaved) EXPECT_EQ(g[k], v) << k;
     EXPECT_EQ(g["gmmove"], "[ZQSD]");
     EXPECT_EQ(g["gmstartg"], "[SPACE]");
-    const auto& texts = actor(d, "txt_loca")["fields"];
+    const auto& texts = d.first("txt_loca")["fields"];
     EXPECT_EQ(texts.size(), 185u);
     EXPECT_EQ(texts["hud7"], "FINAL WAVE");
     EXPECT_EQ(texts["pressrt2"], "PRESS [SPACE] TO PLAY");
@@ -80,8 +60,8 @@ TEST_F(game_start, without_a_settings_file) {
 TEST_F(game_start, with_a_file_holding_only_the_language) {
     std::filesystem::create_directories(save());
     std::ofstream(save() / "DATAdemo.SAV") << "[A2]\nB2 = 2\n";
-    nlohmann::json d = run();
-    const auto& g = d["game_logic"];
+    const auto d = run();
+    const auto& g = d.j["game_logic"];
     const std::map<std::string, double> read = {
         {"control", 1}, {"langue", 2}, {"music", 1}, {"details", 1}, {"difficulty", 0}, {"xp", 1}, {"qwerty", 1},
         {"settingup", 0}, {"episodelock", 0}, {"spyderk", 0}, {"scoresurv", 0}, {"level", 1}, {"scanlines", 0},
@@ -90,7 +70,7 @@ TEST_F(game_start, with_a_file_holding_only_the_language) {
     for (const auto& [k, v] : unsaved) EXPECT_EQ(g[k], v) << k;
     EXPECT_EQ(g["gmmove"], "[WASD]");
     EXPECT_EQ(g["gmstartg"], "[ESPACE]");
-    const auto& texts = actor(d, "txt_loca")["fields"];
+    const auto& texts = d.first("txt_loca")["fields"];
     EXPECT_EQ(texts["hud7"], "VAGUE FINALE");
     EXPECT_EQ(texts["stat4"], "SANTÉ");
     EXPECT_EQ(texts["pressrt2"], "TOUCHE L'ECRAN POUR JOUER");

@@ -169,3 +169,20 @@ TEST(end_screens, the_economic_win_stands_only_while_the_money_still_makes_the_g
         EXPECT_EQ(r.count("o_win_txt") + r.count("o_loose_ecomode"), 1) << "one screen, and the timer stays";
     }
 }
+
+TEST(end_screens, a_kill_in_the_frame_of_the_retry_or_the_quit_pays_nothing_into_the_next_run) {
+    for (bool quit : {false, true}) {
+        screens_test::screen_room r({{"solo", 750, 750}});
+        r.frames(1);
+        r.create("o_mission_complied");
+        rt::actor* walker = r.create("zomb", 300, 300);  // updates after the screen
+        r.frames(1);
+        rt::set_field(*walker, "life", 0);
+        if (quit) r.tap_key(rt::key::backspace);
+        else r.click(rt::mouse_button::left);
+        EXPECT_EQ(r.room(), quit ? "r_menu" : "t_play");
+        EXPECT_EQ(r.g().money, 5000) << (quit ? "quit" : "retry");
+        EXPECT_EQ(r.g().zombkill, 0);
+        EXPECT_EQ(r.g().point, 0);
+    }
+}

@@ -1,9 +1,11 @@
 #include "support/test_world.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "game_setup.hpp"
 #include "runtime/assets.hpp"
+#include "runtime/fields.hpp"
 
 namespace support {
 
@@ -70,6 +72,48 @@ std::unique_ptr<sandbox> sandbox::game_rooms(std::uint64_t seed, const std::file
     std::filesystem::path dir = save_dir.empty() ? s->save.path : save_dir;
     s->world = std::make_unique<rt::world>(rt::world_config{dir, seed, &s->sys, &s->order});
     return s;
+}
+
+rt::type_id type(const std::string& name) {
+    rt::type_id t = rt::registry::global().find(name);
+    if (t < 0) throw std::runtime_error("no actor type '" + name + "'");
+    return t;
+}
+
+double field(rt::actor& a, const char* name) {
+    double v = 0;
+    if (!rt::get_field(a, name, v)) throw std::runtime_error(a.type_name() + " has no field '" + name + "'");
+    return v;
+}
+
+void set_field(rt::actor& a, const char* name, double v) {
+    if (!rt::set_field(a, name, v)) throw std::runtime_error(a.type_name() + " has no field '" + name + "'");
+}
+
+core::game_logic& test_room::g() {
+    core::game_logic* g = core::controller(w());
+    if (!g) throw std::runtime_error("no controller in the room");
+    return *g;
+}
+
+double test_room::field(const char* t, const char* name) {
+    rt::actor* a = first(t);
+    if (!a) throw std::runtime_error(std::string("no ") + t + " in the room");
+    return support::field(*a, name);
+}
+
+void test_room::tap(int key) {
+    in().key_event(key, true);
+    frames(1);
+    in().key_event(key, false);
+}
+
+std::vector<rt::drawn_text> test_room::overlay_texts() { return rt::texts_of(w().lists().overlay[1]); }
+
+std::vector<std::string> test_room::started() {
+    std::vector<std::string> names;
+    for (const rt::started_sound& s : w().sound().take_started()) names.push_back(s.name);
+    return names;
 }
 
 }  // namespace support

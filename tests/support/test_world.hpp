@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_logic.hpp"
 #include "platform/headless/headless_system.hpp"
+#include "runtime/draw.hpp"
 #include "runtime/registry.hpp"
 #include "runtime/world.hpp"
 
@@ -42,6 +44,12 @@ struct temp_dir {
     std::filesystem::path path;
 };
 
+// A type by name; throws on a name the game lacks, so a typo fails the test at once.
+rt::type_id type(const std::string& name);
+// A real field of an actor by name; throws when the actor lacks it.
+double field(rt::actor& a, const char* name);
+void set_field(rt::actor& a, const char* name, double v);
+
 struct sandbox {
     explicit sandbox(std::vector<rt::room_data> rooms, std::uint64_t seed = 1);
     // The game's own rooms, from data/rooms.
@@ -56,6 +64,32 @@ struct sandbox {
     rt::room_order order;
     platform::headless_system sys;
     std::unique_ptr<rt::world> world;
+};
+
+// What every in-process fixture asks of its world: actors by type name and their fields, the
+// controller, a key tapped for one frame, the texts the overlay drew and the sounds started.
+// The fixtures of each folder build their rooms and add what is their own.
+struct test_room {
+    explicit test_room(std::vector<rt::room_data> rooms, std::uint64_t seed = 1) : box(std::move(rooms), seed) {}
+
+    rt::world& w() { return box.w(); }
+    rt::input_state& in() { return w().input(); }
+    void frames(int n) { box.frames(n); }
+    core::game_logic& g();
+    int count(const char* t) { return w().count(type(t)); }
+    rt::actor* first(const char* t) { return w().first(type(t)); }
+    std::vector<rt::actor*> all(const char* t) { return w().each(type(t)); }
+    rt::actor* create(const char* t, double x = 0, double y = 0) { return w().create(type(t), x, y); }
+    // A field of the oldest actor of a type; throws when there is none or it lacks the field.
+    double field(const char* t, const char* name);
+    // A key held for one frame update: pressed before the frame, released after it.
+    void tap(int key);
+    // Texts of the overlay's main pass in the last frame.
+    std::vector<rt::drawn_text> overlay_texts();
+    // Sounds started since the last call, by name.
+    std::vector<std::string> started();
+
+    sandbox box;
 };
 
 }  // namespace support

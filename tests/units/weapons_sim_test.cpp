@@ -1,15 +1,10 @@
-// Player 1's weapons in the game's own first level under game_sim: a scripted gamepad holds the
-// trigger for 30 frames, and the dumps show each weapon's shots, the frames between them and the
-// rounds left.
+// Player 1's weapons in the forest under game_sim: a scripted gamepad holds the trigger for 30
+// frames, and the dumps show each weapon's shots, the frames between them and the rounds left.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "sim/runner.hpp"
-#include "support/test_world.hpp"
+#include "support/sim_run.hpp"
 
 namespace {
 
@@ -19,50 +14,33 @@ struct fired {
     double wap_after = -1;
 };
 
-struct weapons_sim : ::testing::Test {
-    support::temp_dir dir;
-    fired hold_trigger(int wap, double rounds, const char* sound) {
-        // Script lines go in frame order.
-        std::ostringstream script;
-        script << "2 pad connect 0\n2 set game_logic.control 2\n2 set solo.control 2\n"
-               << "3 set solo.wap " << wap << "\n3 set solo.wap" << wap << "b " << rounds << "\n"
-               << "4 dump\n5 pad axis 0 rt 1\n";
-        for (int f = 5; f <= 34; ++f) script << f << " dump\n";
-        std::ofstream(dir.path / "s.sim") << script.str();
-        std::ostringstream err;
-        const std::string dump = (dir.path / "d.jsonl").string();
-        EXPECT_EQ(sim::run({"--room", "area_forest", "--frames", "34", "--script", (dir.path / "s.sim").string(), "--dump", dump, "--save-dir",
-                            (dir.path / "save").string()},
-                           err),
-                  0)
-            << err.str();
-        fired out;
-        double last = rounds;
-        std::ifstream in(dump);
-        for (std::string line; std::getline(in, line);) {
-            auto d = nlohmann::json::parse(line);
-            EXPECT_EQ(d["room"], "area_forest");
-            const int frame = d["frame"].get<int>();
-            if (frame < 5) continue;
-            for (const auto& a : d["actors"]) {
-                if (a["type"] != "solo") continue;
-                const double now = a["fields"]["wap" + std::to_string(wap) + "b"].get<double>();
-                bool shot = now < last;
-                last = now;
-                if (wap == 1)
-                    for (const auto& s : d["sounds"]) shot = shot || s["name"] == sound;
-                if (shot && (out.shot_frames.empty() || out.shot_frames.back() != frame)) out.shot_frames.push_back(frame);
-                out.rounds_left = now;
-                out.wap_after = a["fields"]["wap"].get<double>();
-            }
-        }
-        return out;
+fired hold_trigger(int wap, double rounds, const char* sound) {
+    std::ostringstream script;
+    script << "2 pad connect 0\n2 set game_logic.control 2\n2 set solo.control 2\n"
+           << "3 set solo.wap " << wap << "\n3 set solo.wap" << wap << "b " << rounds << "\n"
+           << "5 pad axis 0 rt 1\n";
+    for (int f = 5; f <= 34; ++f) script << f << " dump\n";
+    const auto run = support::run_sim(script.str(), {"--room", "area_forest", "--frames", "34"});
+    const std::string rounds_field = "wap" + std::to_string(wap) + "b";
+    fired out;
+    double last = rounds;
+    for (int frame = 5; frame <= 34; ++frame) {
+        const auto& d = run.at(frame);
+        EXPECT_EQ(d.room(), "area_forest");
+        const double now = d.field("solo", rounds_field);
+        // The endless rifle spends no round: its shots are its sounds.
+        const bool shot = now < last || (wap == 1 && d.sounds(sound) > 0);
+        last = now;
+        if (shot) out.shot_frames.push_back(frame);
+        out.rounds_left = now;
+        out.wap_after = d.field("solo", "wap");
     }
-};
+    return out;
+}
 
 }  // namespace
 
-TEST_F(weapons_sim, thirty_frames_of_trigger_give_each_weapon_its_shots_cooldown_and_rounds) {
+TEST(weapons_sim, thirty_frames_of_trigger_give_each_weapon_its_shots_cooldown_and_rounds) {
     struct row { int wap; const char* sound; int shots; int period; };
     const row rows[] = {
         {1, "assault1_snd", 10, 3}, {2, "trai_snd", 15, 2}, {3, "heavyass", 15, 2}, {5, "pompe_snd", 2, 15},
@@ -78,7 +56,7 @@ TEST_F(weapons_sim, thirty_frames_of_trigger_give_each_weapon_its_shots_cooldown
     }
 }
 
-TEST_F(weapons_sim, the_last_round_empties_the_gun_and_the_rifle_takes_over) {
+TEST(weapons_sim, the_last_round_empties_the_gun_and_the_rifle_takes_over) {
     fired f = hold_trigger(10, 12, "m4a1_snd");
     EXPECT_EQ(f.shot_frames.size(), 12u);
     EXPECT_EQ(f.rounds_left, 0);

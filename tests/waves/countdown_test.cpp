@@ -112,7 +112,7 @@ TEST(countdown, each_skip_starts_the_wave_with_its_own_number_of_spawners) {
         ASSERT_EQ(r.count("next_wave_in"), 1) << c.why;
         for (const char* type : c.during) r.create(type, 100, 100);
         switch (c.how) {
-        case keyboard: r.tap_key(rt::key::space); break;
+        case keyboard: r.tap(rt::key::space); break;
         case pad_p1:
         case pad_p2:
             r.in().pad_button_event(c.how == pad_p1 ? r.g().pad1() : r.g().pad2(), rt::pad_button::y, true);
@@ -150,12 +150,12 @@ TEST(countdown, space_that_answers_the_missing_gamepad_prompt_does_not_start_the
     r.frames(1);
     ASSERT_EQ(r.count("o_disco_gamepad"), 1);
     ASSERT_EQ(r.count("next_wave_in"), 1);
-    r.tap_key(rt::key::space);
+    r.tap(rt::key::space);
     EXPECT_EQ(r.count("o_disco_gamepad"), 0);
     EXPECT_EQ(r.g().control, 1);
     EXPECT_EQ(r.count("next_wave_in"), 1);
     r.frames(1);
-    r.tap_key(rt::key::space);
+    r.tap(rt::key::space);
     EXPECT_EQ(r.count("next_wave_in"), 0) << "the next press skips";
 }
 
@@ -181,7 +181,7 @@ TEST(countdown, its_end_closes_every_market_and_starts_the_wave_with_banner_soun
     r.frames(1);
     for (const char* screen : {"market_p1", "marketp2", "turretmarket_p1", "turretmarket_p2"}) r.create(screen);
     r.started();
-    r.tap_key(rt::key::space);
+    r.tap(rt::key::space);
     for (const char* screen : {"market_p1", "marketp2", "turretmarket_p1", "turretmarket_p2"})
         EXPECT_EQ(r.count(screen), 0) << screen;
     EXPECT_EQ(r.count("start_wave"), 1);
@@ -199,7 +199,7 @@ TEST(countdown, the_next_countdown_brings_the_ambience_back_and_ends_the_battle_
     wave_room r;
     r.start();
     r.frames(1);
-    r.tap_key(rt::key::space);
+    r.tap(rt::key::space);
     ASSERT_EQ(r.count("loops_logic"), 1);
     const int track = static_cast<int>(r.field("loops_logic", "msc"));
     r.w().sound().stop(rt::sound_id("ambient1"));
@@ -252,7 +252,7 @@ TEST(countdown, the_hidden_switch_holds_the_countdown_for_good) {
     wave_room r;
     r.start();
     r.frames(1);
-    r.tap_key(104);  // the numeric keypad's 8
+    r.tap(104);  // the numeric keypad's 8
     EXPECT_EQ(r.field("next_wave_in", "sec"), 9999);
 }
 

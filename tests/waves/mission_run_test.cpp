@@ -5,15 +5,11 @@
 // until the countdown of wave 11 hands over to the mission's end.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "sim/runner.hpp"
-#include "support/test_world.hpp"
+#include "support/sim_run.hpp"
 
 namespace {
 
@@ -42,8 +38,6 @@ struct wave_seen {
 }  // namespace
 
 TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
-    support::add_test_assets();
-    support::temp_dir dir;
     const long long frames = 23500;
     // From the middle of the mission the field is cleared less often, so the later waves fill it
     // to the cap.
@@ -54,29 +48,20 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
         if (f % (f < late ? 90 : 450) == 0) s << f << " set o_monster.life 0\n";
         if (f % 30 == 0) s << f << " dump\n";
     }
-    const std::string script = (dir.path / "mission.sim").string(), out = (dir.path / "out.jsonl").string();
-    std::ofstream(script) << s.str();
-    std::ostringstream err;
-    ASSERT_EQ(sim::run({"--room", "area_forest", "--frames", std::to_string(frames), "--script", script, "--dump", out, "--save-dir",
-                        (dir.path / "save").string()},
-                       err),
-              0)
-        << err.str();
+    const auto run = support::run_sim(s.str(), {"--room", "area_forest", "--frames", std::to_string(frames)});
 
     std::map<int, wave_seen> waves;
     long long mission_timer_at = -1, mission_screen_at = -1;
     int last_spawners = 0, non_extra_over_cap = 0;
     double first_spyderk = -1, last_spyderk = -1;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json d = nlohmann::json::parse(line);
-        if (d["room"] != "area_forest") continue;
-        const long long frame = d["frame"];
-        const int wave = static_cast<int>(d["game_logic"]["wave"].get<double>());
-        last_spyderk = d["game_logic"]["spyderk"].get<double>();
+    for (const support::sim_frame& d : run.dumps) {
+        if (d.room() != "area_forest") continue;
+        const long long frame = d.frame();
+        const int wave = static_cast<int>(d.logic("wave"));
+        last_spyderk = d.logic("spyderk");
         if (first_spyderk < 0) first_spyderk = last_spyderk;
         std::map<std::string, int> n;
-        for (const auto& a : d["actors"]) ++n[a["type"].get<std::string>()];
+        for (const auto& a : d.j.at("actors")) ++n[a["type"].get<std::string>()];
         wave_seen& w = waves[wave];
         if (n["next_wave_in"]) {
             if (w.countdown_from < 0) w.countdown_from = frame;

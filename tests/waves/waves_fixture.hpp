@@ -10,7 +10,6 @@
 #include "core/core_fixture.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/draw.hpp"
-#include "runtime/fields.hpp"
 
 namespace waves_test {
 
@@ -34,16 +33,9 @@ struct wave_room : core_test::play_room {
     explicit wave_room(std::vector<rt::placed_actor> placed = {{"t_human", 700, 700}}, std::uint64_t seed = 1)
         : play_room(stand_ins_first(std::move(placed)), "", seed) {}
 
-    rt::input_state& in() { return w().input(); }
     // The players have killed every enemy.
     void clear_enemies() {
-        w().for_each(rt::registry::global().find("o_monster"), [](rt::actor& a) { a.remove(); });
-    }
-    // A key goes down before the next frame and up after it.
-    void tap_key(int key) {
-        in().key_event(key, true);
-        frames(1);
-        in().key_event(key, false);
+        w().for_each(support::type("o_monster"), [](rt::actor& a) { a.remove(); });
     }
     // A double tap on a touch screen: a right press and its release at an overlay point.
     void double_tap(double ox, double oy) {
@@ -53,8 +45,6 @@ struct wave_room : core_test::play_room {
         in().mouse_button_event(rt::mouse_button::right, false);
         frames(1);
     }
-    // Texts of the overlay's main pass in the last frame.
-    std::vector<rt::drawn_text> overlay_texts() { return rt::texts_of(w().lists().overlay[1]); }
     bool drew_at(double x, double y, std::string* text = nullptr) {
         for (const rt::drawn_text& t : overlay_texts())
             if (t.x == x && t.y == y) {
@@ -63,18 +53,11 @@ struct wave_room : core_test::play_room {
             }
         return false;
     }
-    // Sounds started since the last call, by name.
-    std::vector<std::string> started() {
-        std::vector<std::string> names;
-        for (const rt::started_sound& s : w().sound().take_started()) names.push_back(s.name);
-        return names;
-    }
     static int times(const std::vector<std::string>& names, const std::string& n) {
         return static_cast<int>(std::count(names.begin(), names.end(), n));
     }
     bool playing(const char* sound) { return w().sound().is_playing(rt::sound_id(sound)); }
     double gain(const char* sound) { return w().sound().gain(rt::sound_id(sound)); }
-    double field(const char* type, const char* name) { return rt::field_or(*first(type), name, -12345); }
 };
 
 }  // namespace waves_test

@@ -20,24 +20,17 @@ struct t_player : t_friend {};
 
 void register_types();
 
-rt::type_id type(const char* name);
+using support::type;
 
-struct room {
+struct room : support::test_room {
     explicit room(std::vector<rt::placed_actor> actors = {}, double w = 1500, double h = 1500);
 
-    rt::world& w() { return s.w(); }
-    void frames(int n) { s.frames(n); }
-    rt::actor* make(const char* type_name, double x, double y);
-    int count(const char* type_name) { return w().count(type(type_name)); }
-    rt::actor* first(const char* type_name) { return w().first(type(type_name)); }
-    std::vector<rt::actor*> all(const char* type_name) { return w().each(type(type_name)); }
+    rt::actor* make(const char* type_name, double x, double y) { return create(type_name, x, y); }
 
     // The controller's fields by name.
-    rt::actor& logic();
-    double get(const char* field);
-    void set(const char* field, double v);
-
-    support::sandbox s;
+    rt::actor& logic() { return g(); }
+    double get(const char* f) { return support::field(logic(), f); }
+    void set(const char* f, double v) { support::set_field(logic(), f, v); }
 };
 
 // A standing shot or kick at (x, y). Players make their probes inside a frame, so a probe lives
@@ -45,8 +38,7 @@ struct room {
 // timer.
 rt::actor* strike(room& a, const char* type, double x, double y);
 
-// A real field of an actor by name (fails the test when missing).
-double field(rt::actor& a, const char* name);
-void set_field(rt::actor& a, const char* name, double v);
+using support::field;
+using support::set_field;
 
 }  // namespace arena
