@@ -27,7 +27,7 @@ const rt::sound_ref a_elec_snd{"elec_snd"};
 const rt::sound_ref a_rocket_snd{"rocket_snd"};
 const rt::sound_ref a_cutsaw_snd{"cutsaw_snd"};
 const rt::sound_ref a_sniper_snd{"sniper_snd"};
-const rt::sound_ref a_friend_die{"friend_die"};
+const rt::sound_ref a_friend_die{"friendie_snd"};
 const rt::sound_ref a_hero_die{"hero_die"};
 
 const std::vector<double> pitches_near_one{0.9, 1, 1.1};

@@ -1,7 +1,7 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars and
-// cinematic camera, player 1's AI mate, player 2's legs, the president and the prologue's grenade
-// lesson. Until a type is registered, "none of it exists": counts are 0, there is no first one,
-// nothing is made.
+// cinematic camera, the prologue's grenade lesson, the president the mate guards, the spider boss
+// and what the allies leave in the story's rooms. Until a type is registered, "none of it
+// exists": counts are 0, there is no first one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
 // test fails as soon as one of them is registered. When you build one of these types, write its
@@ -51,10 +51,12 @@ struct unbuilt {
     static inline const unbuilt_type car_player{"car_player"};
     static inline const unbuilt_type car_player2{"car_player2"};
     static inline const unbuilt_type cam_cine{"cam_cine"};
-    static inline const unbuilt_type IA_2{"IA_2"};
     static inline const unbuilt_type lets_frag_tuto{"lets_frag_tuto"};
-    static inline const unbuilt_type leg_solo2{"leg_solo2"};
     static inline const unbuilt_type vip{"vip"};
+    static inline const unbuilt_type spiderboss{"spiderboss"};
+    static inline const unbuilt_type mission_logic5{"mission_logic5"};
+    static inline const unbuilt_type phil{"phil"};
+    static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
 };
 
 }  // namespace core

@@ -1,9 +1,8 @@
 #include "screens/hold.hpp"
 
-#include "core/unbuilt_types.hpp"
-#include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "units/solo.hpp"
+#include "units/solo2.hpp"
 
 namespace screens {
 
@@ -37,11 +36,7 @@ void close_markets(rt::world& w) {
 // A player steps by its keys or its stick in its own update, which runs on under the end screens:
 // it is put back where the frame found it, so it stands frozen for as long as the screen lasts.
 void hold_players(rt::world& w) {
-    w.for_each(t_solo2, [](rt::actor& p) {
-        rt::set_field(p, "walk", 0);
-        rt::set_field(p, "run", 0);
-    });
-    core::unbuilt::leg_solo2.for_each(w, [](rt::actor& l) { l.image_speed = 0; });
+    units::hold_solo2(w);
     units::hold_solo(w);
     w.for_each(t_o_players, [](rt::actor& p) {
         p.x = p.xprevious;

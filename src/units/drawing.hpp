@@ -11,6 +11,11 @@ namespace units {
 // Starts the figure's animation from its beginning, also when it is the one already playing.
 void start_animation(rt::actor& a, const char* name);
 
+// The friendly figure (the players and the AI mate wear the same skeleton) standing idle, in
+// the skin of the controller's code 0 to 6 ("skin1", "skin2", "alan", "jhonn", "phil", "stan",
+// "alison"); any other code leaves the figure's default skin.
+void dress_figure(rt::actor& a, double skin_code);
+
 // The actor's box overlaps the main view, widened by `margin` on every side.
 bool in_view(const rt::actor& a, double margin = 0);
 

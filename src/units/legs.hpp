@@ -12,8 +12,12 @@ namespace units {
 
 class legs : public rt::actor {
 public:
+    // The players' legs show on through the pause, standing; the AI units' are hidden with the
+    // rest of them, and only drawn in view.
+    enum class shown { always, in_play };
+
     // `owner`: the unit's type; `dy`: how far below the unit's origin the legs stand.
-    legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy);
+    legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy, shown when);
 
     std::string who;  // the owner's type
 
@@ -23,15 +27,31 @@ public:
     void fields(rt::field_visitor& v) override;
 
 private:
+    bool picture_in_view() const;
+
     const rt::type_ref& owner_;
     const rt::sprite_ref& picture_;
     double dy_;
+    shown when_;
 };
 
-// Player 1's, drawn also while the game is paused.
+// Player 1's and player 2's, drawn also while the game is paused.
 class leg_solo : public legs {
 public:
     leg_solo();
+};
+class leg_solo2 : public legs {
+public:
+    leg_solo2();
+};
+
+// One footstep of a walking unit: the step sound at a random pitch, at the unit's gain.
+void footstep(rt::world& w, double gain);
+
+// The AI mate's.
+class leg_ia : public legs {
+public:
+    leg_ia();
 };
 
 }  // namespace units

@@ -34,6 +34,14 @@ int move_contact_object(rt::actor& unit, double dirn, double max_dist, rt::type_
     });
 }
 
+void push_out(rt::actor& unit, const rt::actor& obstacle) {
+    constexpr double push = 6, half_block = 16, jitter = 5;
+    rt::random& r = unit.w().rng();
+    const double cx = obstacle.x + half_block, cy = obstacle.y + half_block;
+    unit.x += rt::lengthdir_x(push, rt::point_direction(cx, cy, unit.x, unit.y) + r.range(-jitter, jitter));
+    unit.y += rt::lengthdir_y(push, rt::point_direction(cx, cy, unit.x, unit.y) + r.range(-jitter, jitter));
+}
+
 void smooth_collision(rt::actor& unit, const rt::actor& obstacle) {
     double d = unit.direction;
     if (unit.speed < 0) d += 180;

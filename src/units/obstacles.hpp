@@ -34,6 +34,12 @@ class o_noway : public obstacle {};
 // no built-in motion and is simply undone.
 void smooth_collision(rt::actor& unit, const rt::actor& obstacle);
 
+// Pushes `unit` out of a 32 x 32 block placed by its top-left corner (or of another actor taken
+// as one): x by 6 px away from the block's centre, then y by 6 px away from it as seen from the
+// new spot, each direction turned by its own random few degrees, so units pressed together
+// spread instead of stacking. Run every frame of the overlap.
+void push_out(rt::actor& unit, const rt::actor& obstacle);
+
 // Steps `unit` 1 px at a time toward `dirn` (degrees), at most `max_dist` steps (-1 counts as 0),
 // until the next step would overlap the contact. 1 when it stopped at the contact, else 0.
 int move_contact_object(rt::actor& unit, double dirn, double max_dist, const rt::actor& contact);

@@ -9,6 +9,7 @@
 #include "core/pause.hpp"
 #include "core/sound.hpp"
 #include "runtime/world.hpp"
+#include "units/portraits.hpp"
 #include "units/spray.hpp"
 
 namespace units {
@@ -33,8 +34,6 @@ constexpr int ring_priority = 5;
 constexpr int cry_priority = 5;
 
 constexpr double infection_mode = 2;
-constexpr rt::colour c_infected_bar = 32768;  // green
-constexpr rt::colour c_life_bar = 255;         // red
 constexpr double bar_width = 30, bar_y = 40;
 constexpr double weapons_y = 69, ammo_y = 78, level_x = 270, level_y = 70, level_alpha = 0.5;
 
@@ -102,6 +101,8 @@ void blast_damage(double& life, rt::actor& zone) {
     life -= blast_loss;
 }
 
+rt::colour life_bar_colour(rt::world& w) { return infection_mode_on(w) ? c_infected_bar : c_life_bar; }
+
 void infection_damage(rt::actor& player, double& life) {
     rt::world& w = player.w();
     if (!core::paused(w) && infection_mode_on(w)) life -= infection_loss;
@@ -120,9 +121,10 @@ void fall(rt::actor& player) {
 void draw_hud_main(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_values& v) {
     if (core::paused(w)) return;
     c.sprite(at.frame.id(), v.frame, at.frame_x, 0);
-    c.set_colour(infection_mode_on(w) ? c_infected_bar : c_life_bar);
+    c.set_colour(life_bar_colour(w));
     c.set_alpha(1);
-    c.line(at.bar_x, bar_y, at.bar_x + std::floor(v.kit.life * at.bar_per_life), bar_y, bar_width);
+    const double bar = std::floor(v.kit.life * at.bar_per_life);
+    c.line(at.bar_x, bar_y, at.bar_leftward ? at.bar_x - bar : at.bar_x + bar, bar_y, bar_width);
     c.set_colour(rt::c_white);
     c.sprite(at.throwables.id(), v.gretype - 1, at.throwables_x, 0);
     c.sprite(at.weapons.id(), v.wap - 1, at.weapons_x, weapons_y);
@@ -135,6 +137,8 @@ void draw_hud_end(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_v
     const core::game_logic* g = core::controller(w);
     if (at.level_line && g && !rt::approx(g->story, 1))
         hud_text(c, level_x, level_y, rt::halign::left, level_line(g->level), level_alpha);
+    if (const rt::sprite_ref* face = at.mate_portrait && g ? mate_portrait(g->skin2) : nullptr)
+        draw_portrait(c, 1, *face, v.frame, v.kit.life, life_bar_colour(w));
 }
 
 }  // namespace units

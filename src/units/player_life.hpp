@@ -32,6 +32,9 @@ void blast_damage(double& life, rt::actor& zone);
 // One tick of the infection: 1 life, in the infection mode and outside the pause.
 void infection_damage(rt::actor& player, double& life);
 
+// The friendly units' life bars: green in the infection mode, red otherwise.
+rt::colour life_bar_colour(rt::world& w);
+
 // The body left by a fallen player: its floor stain, the death cry, a spray of blood in every
 // direction and, in the infection mode, a walker rising where it fell.
 void fall(rt::actor& player);
@@ -40,7 +43,8 @@ void fall(rt::actor& player);
 struct hud_layout {
     const rt::sprite_ref& frame;       // drawn at the player's animation frame
     double frame_x;
-    double bar_x, bar_per_life;        // the life bar runs from bar_x by life x bar_per_life
+    double bar_x, bar_per_life;        // the life bar runs from bar_x by life x bar_per_life,
+    bool bar_leftward;                 // toward the right or, on the right edge, the left
     const rt::sprite_ref& throwables;  // frame gretype - 1
     double throwables_x;
     const rt::sprite_ref& weapons;     // frame wap - 1
@@ -50,6 +54,7 @@ struct hud_layout {
     double count_x;
     rt::halign count_align;
     bool level_line;                   // outside the story mode, LVL and the player's level
+    bool mate_portrait;                // its figure's portrait in the first portrait slot
 };
 
 // What the HUD shows of one player.
@@ -60,7 +65,8 @@ struct hud_values {
 
 // The main pass: frame, life bar, throwable icon, weapon icon and the weapon's ammunition.
 void draw_hud_main(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_values& v);
-// The end pass: the selected throwable's count, and the level line where the layout has it.
+// The end pass: the selected throwable's count, and the level line and the portrait where the
+// layout has them.
 void draw_hud_end(rt::canvas& c, rt::world& w, const hud_layout& at, const hud_values& v);
 
 }  // namespace units

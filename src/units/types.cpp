@@ -1,12 +1,15 @@
 #include "units/types.hpp"
 
 #include "runtime/registry.hpp"
+#include "units/ia_2.hpp"
 #include "units/legs.hpp"
 #include "units/melee_probes.hpp"
 #include "units/obstacles.hpp"
+#include "units/party.hpp"
 #include "units/pickups.hpp"
 #include "units/projectiles.hpp"
 #include "units/solo.hpp"
+#include "units/solo2.hpp"
 #include "units/thrown_guns.hpp"
 
 namespace units {
@@ -17,9 +20,18 @@ void register_types(rt::registry& r) {
     r.group("o_players", {"unit_par"});
 
     r.add<solo>("solo", {"o_players"}).collides({"unit_wall", "o_zonebomb"});
-    r.add<solo2>("solo2", {"o_players"});
+    r.add<solo2>("solo2", {"o_players"}).collides({"o_zonebomb", "wall"});
     r.add<stop_snd_endwave>("stop_snd_endwave");
+    r.add<IA_2>("IA_2", {"unit_par"}).collides({"solo", "unit_wall"});
+    r.add<IA_Boosterz>("IA_Boosterz");
     r.add<leg_solo>("leg_solo");
+    r.add<leg_solo2>("leg_solo2");
+    r.add<leg_ia>("leg_ia");
+
+    // Who joins player 1 at a level's start, and who may take over later.
+    r.add<gen_bots_or_friend>("gen_bots_or_friend");
+    r.add<o_player_press_start>("o_player_press_start");
+    r.add<o_move_Zomb_left>("o_move_Zomb_left");
 
     // The level's blocks for the friendly side: each stops a different kind of actor.
     r.add<unit_wall>("unit_wall").static_obstacle();

@@ -6,15 +6,13 @@
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
 #include "core/txt_loca.hpp"
-#include "core/unbuilt_types.hpp"
-#include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "units/solo.hpp"
+#include "units/solo2.hpp"
 
 namespace waves {
 
 namespace {
-const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_butt_back{"o_butt_back"};
 const rt::type_ref t_o_butt_left{"o_butt_left"};
@@ -46,14 +44,6 @@ bool stick_press(double& count, bool held) {
     return rt::approx(count, 1);
 }
 }  // namespace
-
-void hold_player2(rt::world& w) {
-    w.for_each(t_solo2, [](rt::actor& p) {
-        rt::set_field(p, "walk", 0);
-        rt::set_field(p, "run", 0);
-    });
-    core::unbuilt::leg_solo2.for_each(w, [](rt::actor& l) { l.image_speed = 0; });
-}
 
 // ---------------------------------------------------------------- both weapon markets
 
@@ -201,7 +191,7 @@ marketp2::presses marketp2::read_presses(int pad) {
     return p;
 }
 
-void marketp2::hold_player() { hold_player2(w()); }
+void marketp2::hold_player() { units::hold_solo2(w()); }
 
 // Player 2's gamepad help is the same in every language.
 void marketp2::draw_instructions(rt::canvas& c) {
@@ -211,6 +201,6 @@ void marketp2::draw_instructions(rt::canvas& c) {
 
 // ---------------------------------------------------------------- the turret markets
 
-void turretmarket_p2::on_step() { hold_player2(w()); }
+void turretmarket_p2::on_step() { units::hold_solo2(w()); }
 
 }  // namespace waves

@@ -98,7 +98,4 @@ public:
     void on_draw(rt::canvas&) override {}
 };
 
-// Player 2 stops walking and running, and its legs stop stepping.
-void hold_player2(rt::world& w);
-
 }  // namespace waves

@@ -16,6 +16,7 @@ namespace waves {
 namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
+const rt::type_ref t_IA_2{"IA_2"};
 const rt::type_ref t_next_wave_in{"next_wave_in"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_gunzj1{"o_gunzj1"};
@@ -148,7 +149,7 @@ sale buy(rt::world& w, const market_item& item, const buyer_side& side) {
     w.sound().play(money_snd.id(), 1, false);
     if (item.kind == item_kind::medikit) {
         if (side.heals_partners) {
-            core::unbuilt::IA_2.for_each(w, heal);
+            w.for_each(t_IA_2, heal);
             w.for_each(t_solo2, heal);
         }
         core::unbuilt::vip.for_each(w, heal);

@@ -6,6 +6,7 @@
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
 #include "units/solo.hpp"
+#include "units/solo2.hpp"
 #include "world/links.hpp"
 
 namespace world {

@@ -8,7 +8,9 @@ TEST(damage_sim, player_1_falls_where_the_walkers_reach_it_and_the_game_is_over_
     struct row { int mode; int walkers_after; };
     for (const row& c : {row{1, 1}, row{2, 2}}) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
-        const auto run = support::run_sim("2 set solo.life 3\n"
+        const auto run = support::run_sim("1 set game_logic.mode 5\n"  // alone: no mate shoots the walker first
+                                          "1 goto area_forest\n"
+                                          "2 set solo.life 3\n"
                                           "2 set game_logic.mode " + std::to_string(c.mode) + "\n"
                                           "2 create zomb 800 780\n"
                                           "5 dump\n6 dump\n105 dump\n106 dump\n",

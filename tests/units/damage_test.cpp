@@ -14,21 +14,13 @@
 namespace {
 
 using player_test::level_room;
-
-// An enemy that stands where it is put: a member of the enemy group, 16 x 16 around its origin.
-struct t_standing_enemy : rt::actor {
-    t_standing_enemy() { set_sprite(rt::sprite_id("t_box16")); }
-};
-
-void register_enemy() {
-    support::add_test_assets();
-    support::register_type<t_standing_enemy>("t_standing_enemy", {"o_monster"});
-}
+using player_test::sprite_in;
+using player_test::text_at;
 
 // Player 1 alone in a level, with a standing enemy whose box lies `gap` px right of its own.
 struct hurt_room : level_room {
     explicit hurt_room(double gap = 1e6, std::vector<rt::placed_actor> more = {})
-        : level_room((register_enemy(), with_solo(std::move(more)))) {
+        : level_room((player_test::register_standing_enemy(), with_solo(std::move(more)))) {
         if (gap < 1e5) {
             const rt::box b = p1()->bbox();
             enemy = create("t_standing_enemy", b.right + 8 + gap, (b.top + b.bottom) / 2);
@@ -45,22 +37,6 @@ struct hurt_room : level_room {
     }
     rt::handle<> enemy;
 };
-
-// The first drawing of a sprite in a pass, or none.
-const rt::cmd_sprite* sprite_in(const std::vector<rt::draw_cmd>& pass, const char* name) {
-    for (const auto& c : pass)
-        if (const auto* s = std::get_if<rt::cmd_sprite>(&c))
-            if (s->sprite == rt::sprite_id(name)) return s;
-    return nullptr;
-}
-
-// The text a pass writes at (x, y), or none.
-const rt::cmd_text* text_at(const std::vector<rt::draw_cmd>& pass, double x, double y) {
-    for (const auto& c : pass)
-        if (const auto* t = std::get_if<rt::cmd_text>(&c))
-            if (t->x == x && t->y == y) return t;
-    return nullptr;
-}
 
 // The life bar: the pass's only 30-wide line.
 const rt::cmd_line* bar_in(const std::vector<rt::draw_cmd>& pass) {

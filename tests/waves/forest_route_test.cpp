@@ -14,6 +14,8 @@ TEST(forest_route, a_walker_dropped_anywhere_on_it_stays_in_the_field) {
     auto s = support::sandbox::game_rooms();
     rt::world& w = s->w();
     w.start();
+    // Alone, so no mate thins the crowd.
+    rt::set_field(*w.first(rt::registry::global().find("game_logic")), "mode", 5);
     w.change_room_now("area_forest");
     w.frame();
     const auto& reg = rt::registry::global();
