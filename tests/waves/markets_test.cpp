@@ -30,8 +30,32 @@ struct market_room : level_room {
         return screen();
     }
     waves::market_p1* screen() { return w().one<waves::market_p1>(); }
-    double kit(const char* field) { return rt::field_or(*p1(), field, -1); }
-    void set_kit(const char* field, double v) { rt::set_field(*p1(), field, v); }
+    // Player 2 beside player 1, shopping too, on the first gamepad (player 1 is on the keyboard).
+    rt::actor* p2() {
+        if (!w().exists(player_test::type("solo2"))) {
+            pad_on(0);
+            create("solo2", 800, 750);
+        }
+        return first("solo2");
+    }
+    waves::marketp2* open2() {
+        create("marketp2", p2()->x, p2()->y);
+        return screen2();
+    }
+    waves::marketp2* screen2() { return w().one<waves::marketp2>(); }
+    void press_pad(int slot, rt::pad_button b) {
+        in().pad_button_event(slot, b, true);
+        frames(1);
+        in().pad_button_event(slot, b, false);
+    }
+    // The shown item bought on a player's screen: E for player 1, A on player 2's pad.
+    void buy(int player) {
+        if (player == 1) tap('E');
+        else press_pad(g().pad2(), rt::pad_button::a);
+    }
+    rt::actor& buyer(int player) { return player == 1 ? *static_cast<rt::actor*>(p1()) : *p2(); }
+    double kit(const char* field, int player = 1) { return rt::field_or(buyer(player), field, -1); }
+    void set_kit(const char* field, double v, int player = 1) { rt::set_field(buyer(player), field, v); }
     std::vector<std::string> take_sounds() {
         std::vector<std::string> names;
         for (const rt::started_sound& s : w().sound().take_started()) names.push_back(s.name);
@@ -39,7 +63,9 @@ struct market_room : level_room {
     }
     int notices() {
         int n = 0;
-        for (const char* t : {"draw_txt_nothavelvl", "draw_txt_need_money", "draw_txt_have_this"}) n += count(t);
+        for (const char* t : {"draw_txt_nothavelvl", "draw_txt_need_money", "draw_txt_have_this", "draw_txt_nothavelvl2",
+                              "draw_txt_need_money2", "draw_txt_have_this2"})
+            n += count(t);
         return n;
     }
     // The last frame's overlay text drawn with its top-left at (x, y), or "".
@@ -61,7 +87,7 @@ int times(const std::vector<std::string>& names, const char* n) {
     return static_cast<int>(std::count(names.begin(), names.end(), n));
 }
 
-// Player 1's catalogue in its screen's order.
+// The whole catalogue in player 2's order; player 1's lacks the mine and the gas.
 struct item_row {
     const char* label;
     const char* price;
@@ -71,7 +97,7 @@ struct item_row {
     double level;  // 0: none
     int badge;
 };
-const item_row player1_catalogue[] = {
+const item_row catalogue[] = {
     {"ASSAULT MEDIUM", "1500 $", 1500, "wap2b", 200, 0, 0},
     {"ASSAULT HARD", "3000 $", 3000, "wap3b", 500, 4, 2},
     {"SAWN-OFF SHOTGUN", "2000 $", 2000, "wap4b", 50, 0, 0},
@@ -83,60 +109,86 @@ const item_row player1_catalogue[] = {
     {"SUPER ASSAULT", "25000 $", 25000, "wap10b", 500, 20, 5},
     {"ELEC-ROCKET", "30000 $", 30000, "wap11b", 10, 20, 5},
     {"GRENADE", "5000 $", 5000, "frag", 5, 0, 0},
+    {"MINE", "10000 $", 10000, "mine", 10, 7, 3},
+    {"GAZ", "20000 $", 20000, "gaz", 3, 10, 4},
     {"MEDIKIT", "2000 $", 2000, "life", 100, 0, 0},
 };
+
+// Each player's screen: its items by number in the catalogue, and where it writes.
+struct screen_row {
+    int player;
+    std::vector<int> items;
+    double label_x, price_x, badge_x;
+    const char* no_level;
+};
+const screen_row screens[] = {
+    {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}, 200, 26, 163, "draw_txt_nothavelvl"},
+    {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 1080, 1254, 1117, "draw_txt_nothavelvl2"},
+};
+
+void open_on(market_room& r, int player, int obj) {
+    if (player == 1) r.open()->obj = obj;
+    else r.open2()->obj = obj;
+}
 
 }  // namespace
 
 TEST(weapon_market, each_item_shows_its_name_and_price_and_sells_for_its_exact_money_at_its_level) {
-    for (int i = 0; i < 12; ++i) {
-        const item_row& c = player1_catalogue[i];
-        market_room r;
-        r.set_kit(c.field, std::string(c.field) == "life" ? 50 : 0);
-        r.g().money = c.cost;
-        r.g().level = std::max(1.0, c.level);
-        r.open()->obj = i;
-        r.frames(1);
-        EXPECT_EQ(r.text_at(200, 554), c.label);
-        EXPECT_EQ(r.text_at(26, 552), c.price);
-        EXPECT_TRUE(r.drawn("lvlreq").empty()) << c.label << ": the level is there";
-        r.take_sounds();
-        r.tap('E');
-        EXPECT_EQ(r.kit(c.field), c.most) << c.label;
-        EXPECT_EQ(r.g().money, 0) << c.label;
-        EXPECT_EQ(times(r.take_sounds(), "money_snd"), 1) << c.label;
-        EXPECT_EQ(r.notices(), 0) << c.label;
-        EXPECT_EQ(r.screen()->obj, i) << c.label << ": the screen stays on the item";
-        EXPECT_EQ(r.p1()->wap, 1) << c.label << ": the weapon in hand stays";
+    for (const screen_row& sc : screens) {
+        for (std::size_t i = 0; i < sc.items.size(); ++i) {
+            const item_row& c = catalogue[sc.items[i]];
+            const std::string what = std::string("player ") + std::to_string(sc.player) + " " + c.label;
+            market_room r;
+            r.set_kit(c.field, std::string(c.field) == "life" ? 50 : 0, sc.player);
+            r.g().money = c.cost;
+            r.g().level = std::max(1.0, c.level);
+            open_on(r, sc.player, static_cast<int>(i));
+            r.frames(1);
+            EXPECT_EQ(r.text_at(sc.label_x, 554), c.label) << what;
+            EXPECT_EQ(r.text_at(sc.price_x, 552), c.price) << what;
+            EXPECT_TRUE(r.drawn("lvlreq").empty()) << what << ": the level is there";
+            r.take_sounds();
+            r.buy(sc.player);
+            EXPECT_EQ(r.kit(c.field, sc.player), c.most) << what;
+            EXPECT_EQ(r.g().money, 0) << what;
+            EXPECT_EQ(times(r.take_sounds(), "money_snd"), 1) << what;
+            EXPECT_EQ(r.notices(), 0) << what;
+            EXPECT_EQ(rt::field_or(r.buyer(sc.player), "wap", -1), 1) << what << ": the weapon in hand stays";
+            const double shown = sc.player == 1 ? r.screen()->obj : r.screen2()->obj;
+            EXPECT_EQ(shown, static_cast<double>(i)) << what << ": the screen stays on the item";
+        }
     }
 }
 
 TEST(weapon_market, an_item_above_the_players_level_shows_its_badge_and_is_refused_in_the_mission_mode_only) {
-    for (int i = 0; i < 12; ++i) {
-        const item_row& c = player1_catalogue[i];
-        if (c.level == 0) continue;
-        for (double story : {0, 1}) {
-            market_room r;
-            r.set_kit(c.field, 0);
-            r.g().story = story;
-            r.g().money = c.cost;
-            r.g().level = c.level - 1;
-            r.open()->obj = i;
-            r.frames(1);
-            const auto badge = r.drawn("lvlreq");
-            r.tap('E');
-            if (story == 1) {
-                EXPECT_TRUE(badge.empty()) << c.label;
-                EXPECT_EQ(r.kit(c.field), c.most) << c.label << ": the story opens every item";
-                continue;
+    for (const screen_row& sc : screens) {
+        for (std::size_t i = 0; i < sc.items.size(); ++i) {
+            const item_row& c = catalogue[sc.items[i]];
+            if (c.level == 0) continue;
+            for (double story : {0, 1}) {
+                const std::string what = std::string("player ") + std::to_string(sc.player) + " " + c.label;
+                market_room r;
+                r.set_kit(c.field, 0, sc.player);
+                r.g().story = story;
+                r.g().money = c.cost;
+                r.g().level = c.level - 1;
+                open_on(r, sc.player, static_cast<int>(i));
+                r.frames(1);
+                const auto badge = r.drawn("lvlreq");
+                r.buy(sc.player);
+                if (story == 1) {
+                    EXPECT_TRUE(badge.empty()) << what;
+                    EXPECT_EQ(r.kit(c.field, sc.player), c.most) << what << ": the story opens every item";
+                    continue;
+                }
+                ASSERT_EQ(badge.size(), 1u) << what;
+                EXPECT_EQ(badge[0].frame, c.badge) << what;
+                EXPECT_EQ(badge[0].xf.tx, sc.badge_x) << what;
+                EXPECT_EQ(badge[0].xf.ty, 561) << what;
+                EXPECT_EQ(r.count(sc.no_level), 1) << what;
+                EXPECT_EQ(r.kit(c.field, sc.player), 0) << what;
+                EXPECT_EQ(r.g().money, c.cost) << what;
             }
-            ASSERT_EQ(badge.size(), 1u) << c.label;
-            EXPECT_EQ(badge[0].frame, c.badge) << c.label;
-            EXPECT_EQ(badge[0].xf.tx, 163);
-            EXPECT_EQ(badge[0].xf.ty, 561);
-            EXPECT_EQ(r.count("draw_txt_nothavelvl"), 1) << c.label;
-            EXPECT_EQ(r.kit(c.field), 0) << c.label;
-            EXPECT_EQ(r.g().money, c.cost) << c.label;
         }
     }
 }
@@ -203,18 +255,33 @@ TEST(weapon_market, a_refill_throws_the_old_gun_only_when_it_still_held_rounds) 
     }
 }
 
-TEST(weapon_market, the_medikit_is_full_at_100_life_and_otherwise_heals_player_1) {
-    for (double life : {100.0, 40.0}) {
+TEST(weapon_market, the_medikit_is_full_at_100_life_and_heals_the_partners_of_its_buyer) {
+    struct row {
+        int player;
+        double life;        // the buyer's
+        bool heals_other;   // player 2 by player 1's medikit; player 1 never by player 2's
+        bool heals_mate;
+    };
+    for (const row& c : {row{1, 100, false, false}, row{1, 40, true, true}, row{2, 100, false, false},
+                         row{2, 40, false, false}}) {
         market_room r;
-        r.set_kit("life", life);
+        rt::actor& other = r.buyer(3 - c.player);
+        rt::actor* mate = r.create("IA_2", 900, 900);
+        r.set_kit("life", c.life, c.player);
+        rt::set_field(other, "life", 30);
+        rt::set_field(*mate, "life", 30);
         r.g().money = 2000;
-        r.open()->obj = 11;
+        open_on(r, c.player, c.player == 1 ? 11 : 13);
         r.frames(1);
-        EXPECT_EQ(r.screen()->alphax, life >= 100 ? 0.6 : 1) << life;
-        r.tap('E');
-        EXPECT_EQ(r.kit("life"), 100);
-        EXPECT_EQ(r.count("draw_txt_have_this"), life >= 100 ? 1 : 0);
-        EXPECT_EQ(r.g().money, life >= 100 ? 2000 : 0);
+        const double alphax = c.player == 1 ? r.screen()->alphax : r.screen2()->alphax;
+        EXPECT_EQ(alphax, c.life >= 100 ? 0.6 : 1) << c.player << " " << c.life;
+        r.buy(c.player);
+        const std::string what = "player " + std::to_string(c.player) + " at " + std::to_string(c.life);
+        EXPECT_EQ(r.kit("life", c.player), 100) << what;
+        EXPECT_EQ(r.notices(), c.life >= 100 ? 1 : 0) << what;
+        EXPECT_EQ(r.g().money, c.life >= 100 ? 2000 : 0) << what;
+        EXPECT_EQ(rt::field_or(other, "life", -1), c.heals_other ? 100 : 30) << what;
+        EXPECT_EQ(rt::field_or(*mate, "life", -1), c.heals_mate ? 100 : 30) << what;
     }
 }
 
@@ -286,6 +353,53 @@ TEST(weapon_market, browsing_wraps_and_clicks_by_keys_of_both_layouts_the_pad_an
     r.frames(1);
     r.tap('D');
     EXPECT_EQ(r.screen()->obj, 0) << "next on the medikit";
+}
+
+TEST(weapon_market, player_2s_screen_browses_its_14_items_on_its_own_pad_only_and_keeps_its_english_help) {
+    market_room r;
+    r.g().langue = 2;
+    r.open2();
+    r.frames(1);
+    const int pad = r.g().pad2();
+    r.press_pad(pad, rt::pad_button::dpad_left);
+    EXPECT_EQ(r.screen2()->obj, 13);
+    r.press_pad(pad, rt::pad_button::dpad_right);
+    EXPECT_EQ(r.screen2()->obj, 0);
+    for (int key : {'Q', 'D', 'E', 'A'}) r.tap(key);
+    r.press_pad(pad + 1, rt::pad_button::b);
+    ASSERT_EQ(r.count("marketp2"), 1) << "neither the keyboard nor another pad works it";
+    EXPECT_EQ(r.screen2()->obj, 0);
+    EXPECT_EQ(r.count("market_p1"), 1) << "but player 1's A on the keyboard opened its own";
+    EXPECT_EQ(r.text_at(1270, 480), "Select press <- or -> buttons");
+    EXPECT_EQ(r.text_at(1270, 510), "Buy press  A button, Back press B button.");
+    EXPECT_EQ(r.text_at(1080, 603), "PUISSANCE");
+    r.press_pad(pad, rt::pad_button::b);
+    EXPECT_EQ(r.count("marketp2"), 0);
+}
+
+TEST(weapon_market, two_screens_buying_in_one_frame_pay_from_one_pool_in_turn) {
+    // 2000 $ pays for one of ASSAULT MEDIUM (1500) and SAWN-OFF SHOTGUN (2000): the screen opened
+    // first buys, the other sees what is left.
+    for (bool player1_first : {true, false}) {
+        market_room r;
+        r.p2();
+        r.g().money = 2000;
+        if (player1_first) {
+            r.open();
+            r.open2()->obj = 2;
+        } else {
+            r.open2()->obj = 2;
+            r.open();
+        }
+        r.frames(1);
+        r.in().key_event('E', true);
+        r.in().pad_button_event(r.g().pad2(), rt::pad_button::a, true);
+        r.frames(1);
+        EXPECT_EQ(r.kit("wap2b", 1), player1_first ? 200 : 0) << player1_first;
+        EXPECT_EQ(r.kit("wap4b", 2), player1_first ? 0 : 50) << player1_first;
+        EXPECT_EQ(r.g().money, player1_first ? 500 : 0) << player1_first;
+        EXPECT_EQ(r.count(player1_first ? "draw_txt_need_money2" : "draw_txt_need_money"), 1) << player1_first;
+    }
 }
 
 TEST(weapon_market, a_held_stick_steps_on_its_first_frame_and_every_10_frames_after) {
