@@ -18,10 +18,10 @@ HUD = ROOT / "data" / "art" / "sprites" / "hud.json"
 OUT = ROOT / "data" / "art" / "sprites" / "markets.json"
 
 W, H = 540, 176
-PLATE = {"linear": [[0, 2], [0, H - 2]], "stops": ["#1d2419ec", "#0b0d0ae0"]}
+PLATE = {"linear": [[0, 2], [0, H - 2]], "stops": ["#1d2419f6", "#0b0d0af0"]}
 EDGE, SLOT_EDGE, SLOT = "#6f7f55", "#4b563b", "#00000070"
-BAR_ON = {"linear": [[0, -8], [0, 8]], "stops": ["#ffe070", "#d89a18"]}
-BAR_LIFE = {"linear": [[0, -8], [0, 8]], "stops": ["#ff6a5a", "#b01818"]}
+BAR_ON = ["#ffe070", "#d89a18"]     # a lit bar, top to bottom
+BAR_LIFE = ["#ff6a5a", "#b01818"]
 BAR_OFF = "#262b20"
 
 # The picture's slot; the price is written at (16, 12) over its top, the badge at (153, 21).
@@ -137,7 +137,8 @@ def bars(row, value, paint):
     for i in range(BARS):
         x = BARS_X + i * (BAR_W + BAR_GAP)
         on = i < value
-        layers.append(rect((x, cy - BAR_H / 2), (BAR_W, BAR_H), paint if on else BAR_OFF, 2, "#000000", 1.2))
+        fill = {"linear": [[0, cy - BAR_H / 2], [0, cy + BAR_H / 2]], "stops": paint} if on else BAR_OFF
+        layers.append(rect((x, cy - BAR_H / 2), (BAR_W, BAR_H), fill, 2, "#000000", 1.2))
     return layers
 
 
