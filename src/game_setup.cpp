@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/txt_loca.hpp"
 #include "core/types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
@@ -55,6 +56,7 @@ const rt::room_order& setup() {
     rt::assets::global().load(dir);
     rooms.load(dir);
     rooms.check_types();
+    core::text_table::game();  // every text the code shows, in both languages
     loaded = true;
     return rooms;
 }

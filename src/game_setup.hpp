@@ -14,7 +14,8 @@ namespace game {
 void register_types();
 // The data folder: beside the executable when installed, else the source tree's.
 std::filesystem::path find_data_dir();
-// Registers types, loads assets and rooms. Throws std::runtime_error naming the file and fault.
+// Registers types, loads assets, rooms and the text table. Throws std::runtime_error naming the
+// file and fault.
 const rt::room_order& setup();
 
 }  // namespace game

@@ -108,7 +108,7 @@ paint paint::parse(const json& j, const std::string& where, std::uint64_t seed) 
         if (!colours->is_array()) fail(where, "\"noise\" is a list of colours, e.g. [\"#404040\", \"#606060\"]");
         p.scale_ = number_field(j, "scale", 4, where);
         if (p.scale_ <= 0) fail(where, "the noise's \"scale\" (its grain, in units) must be above 0");
-        p.octaves_ = std::clamp(static_cast<int>(number_field(j, "octaves", 2, where)), 1, 6);
+        p.octaves_ = static_cast<int>(std::clamp(number_field(j, "octaves", 2, where), 1.0, 6.0));
         p.seed_ = hash_name(std::to_string(number_field(j, "seed", 0, where)), seed);
     } else {
         fail(where, "a paint object needs \"linear\", \"radial\" or \"noise\"");

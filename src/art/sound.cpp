@@ -234,7 +234,7 @@ void play_score(const json& r, const rt::sound_info& s, mixdown& mix, const std:
         st.inst = &it->second;
         double step = number_field(t, "step", 0.5, w);
         if (step <= 0) fail(w, "\"step\" (beats a note lasts) must be above 0");
-        int transpose = static_cast<int>(number_field(t, "transpose", 0, w));
+        const int transpose = count_field(t, "transpose", 0, -120, 120, w);
         std::string text;
         if (t.contains("notes")) {
             text = text_field(t, "notes", "", w);
@@ -252,7 +252,7 @@ void play_score(const json& r, const rt::sound_info& s, mixdown& mix, const std:
         st.gain = number_field(t, "gain", 1, w);
         if (t.contains("effects")) st.effects = parse_effects(t["effects"], w + ".effects");
         st.start = number_field(t, "start", 0, w);
-        st.times = static_cast<int>(number_field(t, "times", s.music ? 0 : 1, w));
+        st.times = count_field(t, "times", s.music ? 0 : 1, 0, 10000, w);
         if (st.times == 0) {
             double loops = (total_beats - st.start) / st.seq_beats;
             if (std::fabs(loops - std::round(loops)) > 1e-6 || std::round(loops) < 1)

@@ -175,7 +175,7 @@ layer parse_layer(const json& j, const std::string& where, std::uint64_t seed, i
         case ftype::frames:
             if (!v.is_array()) fail(w, "\"show\" lists the frames the layer is drawn on, e.g. [0, 2]");
             for (const auto& n : v) {
-                if (!n.is_number_integer() || n.get<int>() < 0 || n.get<int>() >= frames)
+                if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() >= frames)
                     fail(w, n.dump() + " is not a frame of this sprite (0 to " + std::to_string(frames - 1) + ")");
                 L.show.push_back(n.get<int>());
             }
@@ -186,8 +186,7 @@ layer parse_layer(const json& j, const std::string& where, std::uint64_t seed, i
             break;
         case ftype::repeat:
             check_fields(v, {"count", "offset", "rotate", "scale"}, w);
-            L.repeat_count = static_cast<int>(number_field(v, "count", 1, w));
-            if (L.repeat_count < 1 || L.repeat_count > 256) fail(w, "\"count\" is 1 to 256 copies");
+            L.repeat_count = count_field(v, "count", 1, 1, 256, w);
             if (v.contains("offset")) L.repeat_offset = track::parse(v["offset"], parse_pair, domain::frames, w + ".offset");
             if (v.contains("rotate")) L.repeat_rotate = track::parse(v["rotate"], parse_number, domain::frames, w + ".rotate");
             if (v.contains("scale")) L.repeat_scale = track::parse(v["scale"], parse_pair, domain::frames, w + ".scale");
@@ -243,11 +242,23 @@ point pt(const layer& L, std::string_view n, const frame_ctx& f, point fallback)
     return {v[0], v[1]};
 }
 
+// A count of corners, tips, rays or puffs on this frame, its whole part taken.
+int count_of(const layer& L, std::string_view n, const frame_ctx& f, int fallback, int lo, int hi) {
+    const double v = num(L, n, f, fallback);
+    if (!(v >= lo && v < hi + 1.0))
+        fail(L.where, "\"" + std::string(n) + "\" is " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " +
+                          json(v).dump() + " (frame " + std::to_string(f.frame) + ")");
+    return static_cast<int>(v);
+}
+
 double positive(const layer& L, std::string_view n, const frame_ctx& f, double fallback) {
     double v = num(L, n, f, fallback);
     if (!(v > 0)) fail(L.where, "'" + std::string(n) + "' must be above 0 (frame " + std::to_string(f.frame) + ")");
     return v;
 }
+
+// More corners, tips, rays or puffs than a picture of a few hundred pixels could show.
+constexpr int max_corners = 1024;
 
 std::unique_ptr<shape> build_shape(const layer& L, const frame_ctx& f) {
     const std::string_view k = L.kind->name;
@@ -292,14 +303,12 @@ std::unique_ptr<shape> build_shape(const layer& L, const frame_ctx& f) {
                              caps == "round" ? caps::round : caps == "butt" ? caps::butt : caps::square);
     }
     if (k == "ngon") {
-        int sides = static_cast<int>(num(L, "sides", f, 6));
-        if (sides < 3) fail(L.where, "\"sides\" is 3 or more");
+        const int sides = count_of(L, "sides", f, 6, 3, max_corners);
         return make_polygon(ngon_points(c, positive(L, "radius", f, fit), sides, num(L, "angle", f, 90)));
     }
     if (k == "star") {
         vec4 r = pair_of(L, "radius", f, {fit, fit * 0.45, 0, 0});
-        int tips = static_cast<int>(num(L, "tips", f, 5));
-        if (tips < 2) fail(L.where, "\"tips\" is 2 or more");
+        const int tips = count_of(L, "tips", f, 5, 2, max_corners);
         if (!(r[0] > 0 && r[1] > 0)) fail(L.where, "\"radius\" is [outer, inner], both above 0");
         return make_polygon(star_points(c, r[0], r[1], tips, num(L, "angle", f, 90)));
     }
@@ -329,13 +338,13 @@ std::unique_ptr<shape> build_shape(const layer& L, const frame_ctx& f) {
     if (k == "glow") return make_glow(c, r, positive(L, "falloff", f, 2));
     if (k == "sphere") return make_sphere(c, r, num(L, "hardness", f, 0.5));
     if (k == "spark")
-        return make_spark(c, r, static_cast<int>(num(L, "rays", f, 4)), positive(L, "thickness", f, r * 0.15), num(L, "angle", f, 0));
+        return make_spark(c, r, count_of(L, "rays", f, 4, 0, max_corners), positive(L, "thickness", f, r * 0.15), num(L, "angle", f, 0));
     if (k == "smoke")
-        return make_smoke(c, r, static_cast<int>(num(L, "puffs", f, 6)),
+        return make_smoke(c, r, count_of(L, "puffs", f, 6, 0, max_corners),
                           hash_name(std::to_string(std::lround(num(L, "seed", f, 0))), L.seed));
     if (k == "streak") return make_streak(c, r, positive(L, "thickness", f, r * 0.2), num(L, "angle", f, 0));
     if (k == "flare")
-        return make_flare(c, r, static_cast<int>(num(L, "rays", f, 2)), positive(L, "thickness", f, r * 0.05), num(L, "angle", f, 0));
+        return make_flare(c, r, count_of(L, "rays", f, 2, 0, max_corners), positive(L, "thickness", f, r * 0.05), num(L, "angle", f, 0));
     fail(L.where, "cannot be drawn");
 }
 

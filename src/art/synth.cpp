@@ -224,12 +224,12 @@ double soft_clip(double x) {
 envelope parse_envelope(const json& j, const std::string& where) {
     check_fields(j, {"attack", "hold", "decay", "sustain", "release", "curve"}, where);
     envelope e;
-    e.attack = std::max(0.0, number_field(j, "attack", 0.002, where));
-    e.hold = std::max(0.0, number_field(j, "hold", 0, where));
-    e.decay = std::max(0.0, number_field(j, "decay", 0, where));
+    e.attack = seconds_field(j, "attack", 0.002, where);
+    e.hold = seconds_field(j, "hold", 0, where);
+    e.decay = seconds_field(j, "decay", 0, where);
     // With a decay the level falls to the sustain level, silent unless told.
     e.sustain = std::clamp(number_field(j, "sustain", j.contains("decay") ? 0.0 : 1.0, where), 0.0, 1.0);
-    e.release = std::max(0.0, number_field(j, "release", 0.005, where));
+    e.release = seconds_field(j, "release", 0.005, where);
     e.curve = std::max(0.1, number_field(j, "curve", 2, where));
     return e;
 }
@@ -369,8 +369,8 @@ voice parse_voice(const json& j, const std::string& where, bool instrument) {
     if (j.contains("ratio")) v.ratio = seconds_number(j["ratio"], where + ".ratio");
     if (j.contains("gain")) v.gain = seconds_number(j["gain"], where + ".gain");
     if (j.contains("duty")) v.duty = seconds_number(j["duty"], where + ".duty");
-    v.start = std::max(0.0, number_field(j, "start", 0, where));
-    v.length = number_field(j, "length", -1, where);
+    v.start = seconds_field(j, "start", 0, where);
+    v.length = j.contains("length") ? seconds_field(j, "length", 0, where) : -1;
     if (j.contains("length") && v.length <= 0) fail(where, "\"length\" must be above 0 seconds");
     if (j.contains("env")) v.env = parse_envelope(j["env"], where + ".env");
     if (j.contains("vibrato")) v.vibrato = parse_lfo(j["vibrato"], where + ".vibrato");
@@ -393,15 +393,15 @@ voice parse_voice(const json& j, const std::string& where, bool instrument) {
     if (j.contains("unison")) {
         const json& f = j["unison"];
         check_fields(f, {"count", "spread"}, where + ".unison");
-        v.unison = std::clamp(static_cast<int>(number_field(f, "count", 3, where + ".unison")), 1, 16);
+        v.unison = static_cast<int>(std::clamp(number_field(f, "count", 3, where + ".unison"), 1.0, 16.0));
         v.spread = number_field(f, "spread", 20, where + ".unison");
     }
     if (j.contains("repeat")) {
         const json& f = j["repeat"];
         std::string w = where + ".repeat";
         check_fields(f, {"count", "every", "gain", "pitch"}, w);
-        v.repeat = std::clamp(static_cast<int>(number_field(f, "count", 2, w)), 1, 64);
-        v.every = std::max(0.0, number_field(f, "every", 0.1, w));
+        v.repeat = static_cast<int>(std::clamp(number_field(f, "count", 2, w), 1.0, 64.0));
+        v.every = seconds_field(f, "every", 0.1, w);
         v.repeat_gain = number_field(f, "gain", 1, w);
         v.repeat_pitch = number_field(f, "pitch", 0, w);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/assets.hpp"
 #include "runtime/math.hpp"
 
 namespace art {
@@ -93,6 +94,22 @@ const json& array_field(const json& obj, const char* key, const std::string& whe
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_array()) fail(where, std::string("needs a list '") + key + "'");
     return *it;
+}
+
+int count_field(const json& obj, const char* key, int fallback, int lo, int hi, const std::string& where) {
+    const double v = number_field(obj, key, fallback, where);
+    if (!(v >= lo && v < hi + 1.0))
+        fail(where, std::string("'") + key + "' is " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " +
+                        json(v).dump());
+    return static_cast<int>(v);
+}
+
+double seconds_field(const json& obj, const char* key, double fallback, const std::string& where) {
+    const double v = std::max(0.0, number_field(obj, key, fallback, where));
+    if (!(v <= rt::sound_info::max_length))
+        fail(where, std::string("'") + key + "' is at most " + std::to_string(static_cast<int>(rt::sound_info::max_length)) +
+                        " seconds, not " + json(v).dump());
+    return v;
 }
 
 // ---------------------------------------------------------------- tracks

@@ -50,6 +50,12 @@ void check_fields(const json& obj, const std::vector<std::string_view>& allowed,
 double number_field(const json& obj, const char* key, double fallback, const std::string& where);
 std::string text_field(const json& obj, const char* key, const std::string& fallback, const std::string& where);
 const json& array_field(const json& obj, const char* key, const std::string& where);
+// A count (`fallback` when absent) from lo to hi, its whole part taken; beyond them it is a
+// fault that names `where`, never a number cast into a wrapped or huge count.
+int count_field(const json& obj, const char* key, int fallback, int lo, int hi, const std::string& where);
+// Seconds (`fallback` when absent), a negative value read as 0; longer than a sound may last is
+// a fault that names `where`, never a buffer to fill the memory.
+double seconds_field(const json& obj, const char* key, double fallback, const std::string& where);
 
 // Where a track's keys sit: a sprite's frame indices, or seconds of a sound's voice.
 enum class domain { frames, seconds };

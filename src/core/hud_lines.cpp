@@ -15,6 +15,8 @@ const rt::type_ref t_o_menup{"o_menup"};
 const rt::type_ref t_o_players{"o_players"};
 const rt::type_ref t_next_wave_in{"next_wave_in"};
 const rt::type_ref t_fadein{"fadein"};
+const text_key txt_hud1{"hud1"};
+const text_key txt_hud7{"hud7"};
 constexpr double spiders_for_the_secret = 25;
 constexpr double final_wave = 10;
 constexpr double menu_line_alpha = 0.5;
@@ -52,7 +54,7 @@ void draw_hud_lines(game_logic& g, rt::canvas& c) {
     }
     if (!w.exists(t_o_players)) return;
     if (rt::approx(g.story, 0)) {
-        std::string wave = g.wave < final_wave ? text(w, "hud1") + whole_number(g.wave) : text(w, "hud7");
+        std::string wave = g.wave < final_wave ? text(w, txt_hud1) + whole_number(g.wave) : text(w, txt_hud7);
         centred_text(c, font2, 640, 20, wave);
     }
     // Between waves the money shows for shopping; in the economic mode it is the goal itself.

@@ -30,14 +30,24 @@ std::string key(std::size_t i) { return "B" + std::to_string(i + 1); }
 }  // namespace
 
 void load_game(game_logic& g, rt::ini_store& store) {
-    if (!store.file_exists(settings_file_name)) return;
-    store.open(settings_file_name);
+    const bool said = store.kept(settings_file_name);
+    std::string why;
+    const rt::ini_store::found f = store.open(settings_file_name, &why);
+    if (f == rt::ini_store::found::unreadable && !said)
+        std::cerr << "the settings file " << (store.dir() / settings_file_name).string() << " cannot be read (" << why
+                  << "); playing on with the default settings, and progress will not be kept\n";
+    if (f != rt::ini_store::found::read) {
+        store.close();
+        return;
+    }
     for (std::size_t i = 0; i < saved_values.size(); ++i)
         g.*saved_values[i].field = store.read_real(section(i), key(i), saved_values[i].read_default);
     store.close();
 }
 
 bool save_game(game_logic& g, rt::ini_store& store) {
+    // A file that could not be read is never replaced: the player may still mend it.
+    if (store.kept(settings_file_name)) return false;
     // Written whole, so no value the table does not list survives; the old file is replaced
     // only once the new one is complete.
     store.create(settings_file_name);

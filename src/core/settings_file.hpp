@@ -18,10 +18,12 @@ struct saved_value {
 // Value n + 1 of the file, in the order it is written.
 extern const std::array<saved_value, 16> saved_values;
 
-// Reads the file when it exists; each missing or unreadable value takes its read default.
+// Reads the file when it exists; each missing or unreadable value takes its read default. A
+// file that is there but cannot be read leaves the creation values, said once on stderr.
 void load_game(game_logic& g, rt::ini_store& store);
 // Writes all sixteen values. The old file stands until the new one is whole; false (with a
-// message) when it could not be written.
+// message) when it could not be written, and false without writing over a file that could not
+// be read.
 bool save_game(game_logic& g, rt::ini_store& store);
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/txt_loca.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/data_file.hpp"
@@ -8,6 +9,30 @@
 #include "runtime/world.hpp"
 
 namespace core {
+
+namespace {
+std::vector<const text_key*>& declared_keys() {
+    static std::vector<const text_key*> list;
+    return list;
+}
+}  // namespace
+
+text_key::text_key(const char* key, std::source_location where)
+    : name_(key), file_(where.file_name()), line_(where.line()) {
+    declared_keys().push_back(this);
+}
+
+text_key::~text_key() {
+    auto& list = declared_keys();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const std::vector<const text_key*>& text_key::declared() { return declared_keys(); }
+
+std::size_t text_key::index() const {
+    if (index_ == static_cast<std::size_t>(-1)) index_ = text_table::game().at(name_);
+    return index_;
+}
 
 text_table text_table::load(const std::filesystem::path& file) {
     nlohmann::json j = read_data_file(file);
@@ -29,8 +54,22 @@ text_table text_table::load(const std::filesystem::path& file) {
     return t;
 }
 
+void text_table::check_declared(const std::filesystem::path& file) const {
+    std::string missing;
+    for (const text_key* k : text_key::declared())
+        if (index.find(std::string_view(k->name())) == index.end())
+            missing += std::string(missing.empty() ? "" : ", ") + "'" + k->name() + "' (" + k->file() + ":" +
+                       std::to_string(k->line()) + ")";
+    if (!missing.empty()) data_error(file, "lacks texts the game shows: " + missing);
+}
+
 const text_table& text_table::game() {
-    static const text_table t = load(rt::assets::data_dir() / "text" / "txt_loca.json");
+    static const text_table t = [] {
+        const std::filesystem::path file = rt::assets::data_dir() / "text" / "txt_loca.json";
+        text_table table = load(file);
+        table.check_declared(file);
+        return table;
+    }();
     return t;
 }
 
@@ -61,9 +100,9 @@ void txt_loca::fields(rt::field_visitor& v) {
     for (std::size_t i = 0; i < texts_.size(); ++i) v.text(table_->keys[i].c_str(), texts_[i]);
 }
 
-const std::string& text(rt::world& w, std::string_view key) {
+const std::string& text(rt::world& w, const text_key& key) {
     static const std::string none;
-    std::size_t i = text_table::game().at(key);  // a key the table lacks is a defect even here
+    const std::size_t i = key.index();
     const txt_loca* t = w.one<txt_loca>();
     return t ? t->text_at(i) : none;
 }

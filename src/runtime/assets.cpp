@@ -53,6 +53,13 @@ std::map<std::uint32_t, std::uint32_t> swapped_characters(const std::filesystem:
     return out;
 }
 
+// Larger than any screen could show: a slip.
+constexpr double max_font_size = 1000;
+
+bool whole_between(const nlohmann::json& j, long long lo, long long hi) {
+    return j.is_number_integer() && j.get<long long>() >= lo && j.get<long long>() <= hi;
+}
+
 std::filesystem::path& data_dir_storage() {
     static std::filesystem::path p;
     return p;
@@ -77,11 +84,23 @@ void assets::load(const std::filesystem::path& dir) {
             try {
                 sprite_info s;
                 s.name = name;
-                s.width = e.at("size").at(0).get<int>();
-                s.height = e.at("size").at(1).get<int>();
-                if (s.width <= 0 || s.height <= 0) fail(file, "sprite '" + name + "' has no size");
-                s.frames = e.value("frames", 1);
-                if (s.frames < 1) fail(file, "sprite '" + name + "' has no frames");
+                const std::string what = "sprite '" + name + "': ";
+                const nlohmann::json& size = e.at("size");
+                if (!size.is_array() || size.size() != 2 || !whole_between(size[0], 1, sprite_info::max_side) ||
+                    !whole_between(size[1], 1, sprite_info::max_side))
+                    fail(file, what + "\"size\" is [width, height], whole numbers of pixels from 1 to " +
+                                   std::to_string(sprite_info::max_side) + ", not " + size.dump());
+                s.width = size[0].get<int>();
+                s.height = size[1].get<int>();
+                const nlohmann::json frames = e.value("frames", nlohmann::json(1));
+                if (!whole_between(frames, 1, sprite_info::max_frames))
+                    fail(file, what + "\"frames\" is a whole number from 1 to " + std::to_string(sprite_info::max_frames) +
+                                   ", not " + frames.dump());
+                s.frames = frames.get<int>();
+                if (static_cast<long long>(s.width) * s.height * s.frames > sprite_info::max_pixels)
+                    fail(file, what + "its " + std::to_string(s.frames) + " frames of " + std::to_string(s.width) + " x " +
+                                   std::to_string(s.height) + " pixels are more than " +
+                                   std::to_string(sprite_info::max_pixels) + " pixels in all");
                 if (e.contains("origin")) {
                     if (e["origin"].is_string() && e["origin"] == "center") {
                         s.origin_x = s.width / 2.0;
@@ -115,7 +134,10 @@ void assets::load(const std::filesystem::path& dir) {
                 sound_info s;
                 s.name = name;
                 s.length = e.at("length").get<double>();
-                if (s.length <= 0) fail(file, "sound '" + name + "' has no length");
+                if (!(s.length > 0 && s.length <= sound_info::max_length))
+                    fail(file, "sound '" + name + "': \"length\" is above 0 and at most " +
+                                   std::to_string(static_cast<int>(sound_info::max_length)) + " seconds, not " +
+                                   e.at("length").dump());
                 s.music = e.value("music", false);
                 if (e.contains("recipe")) s.recipe = std::make_shared<nlohmann::json>(e["recipe"]);
                 add_sound(std::move(s));
@@ -132,6 +154,9 @@ void assets::load(const std::filesystem::path& dir) {
                 f.name = name;
                 f.face = e.value("face", std::string("DejaVuSans"));
                 f.size = e.at("size").get<double>();
+                if (!(f.size > 0 && f.size <= max_font_size))
+                    fail(file, "font '" + name + "': \"size\" is above 0 and at most " +
+                                   std::to_string(static_cast<int>(max_font_size)) + ", not " + e.at("size").dump());
                 f.bold = e.value("bold", false);
                 if (e.contains("shows")) f.shows = swapped_characters(file, name, e.at("shows"));
                 add_font(std::move(f));

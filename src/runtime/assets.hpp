@@ -20,6 +20,11 @@ namespace rt {
 struct skeleton_data;
 
 struct sprite_info {
+    // Beyond these a manifest entry is a slip, refused as it loads rather than filling the
+    // memory when it is made: a side larger than a texture page, more frames than an animation
+    // could use, or more pixels in all than a few big pictures.
+    static constexpr int max_side = 4096, max_frames = 256;
+    static constexpr long long max_pixels = 1LL << 24;
     std::string name;
     int id = -1;
     int width = 0, height = 0, frames = 1;
@@ -30,6 +35,7 @@ struct sprite_info {
 };
 
 struct sound_info {
+    static constexpr double max_length = 600;  // seconds: longer is a slip, not a sound
     std::string name;
     int id = -1;
     double length = 1;    // seconds at pitch 1

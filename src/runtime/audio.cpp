@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/assets.hpp"
 
@@ -34,12 +35,9 @@ void audio::refresh(voice& v) const {
     double p = a ? a->pitch : 1.0;
     if (v.positional) {
         double x = v.x, y = v.y, z = v.z, ref = v.ref_dist, max = v.max_dist, fac = v.falloff;
-        if (v.emitter) {
-            auto it = std::find_if(emitters_.begin(), emitters_.end(), [&](const emitter_info& e) { return e.id == v.emitter; });
-            if (it != emitters_.end()) {
-                x = it->x, y = it->y, z = it->z, ref = it->ref_dist, max = it->max_dist, fac = it->falloff;
-                g *= it->gain;
-            }
+        if (const emitter_info* e = emitter(v.emitter)) {
+            x = e->x, y = e->y, z = e->z, ref = e->ref_dist, max = e->max_dist, fac = e->falloff;
+            g *= e->gain;
         }
         double d = std::sqrt((x - lx_) * (x - lx_) + (y - ly_) * (y - ly_) + (z - lz_) * (z - lz_));
         g *= falloff_gain(d, ref, max, fac);
@@ -159,39 +157,61 @@ double audio::pitch(int sound) const {
     return a ? a->pitch : 1.0;
 }
 
+namespace {
+// A handle holds its record's place in the low bits and the record's use count above them.
+constexpr int emitter_place_bits = 16;
+constexpr int emitter_place_mask = (1 << emitter_place_bits) - 1;
+constexpr int emitter_uses = 1 << (31 - emitter_place_bits);
+}  // namespace
+
 int audio::emitter_create() {
-    emitter_info e;
-    e.id = static_cast<int>(emitters_.size()) + 1;
+    std::size_t place = emitters_.size();
+    int use = 0;
+    if (!free_emitters_.empty()) {
+        place = free_emitters_.back();
+        free_emitters_.pop_back();
+        use = (emitters_[place].id >> emitter_place_bits) + 1;
+    } else if (emitters_.size() >= static_cast<std::size_t>(max_emitters)) {
+        return 0;
+    } else {
+        emitters_.emplace_back();
+    }
+    emitter_info& e = emitters_[place];
+    e = emitter_info{};
+    e.id = ((use % emitter_uses) << emitter_place_bits) | static_cast<int>(place + 1);
     e.alive = true;
-    emitters_.push_back(e);
     return e.id;
 }
 
-static emitter_info* find_emitter(std::vector<emitter_info>& list, int e) {
-    if (e <= 0 || e > static_cast<int>(list.size())) return nullptr;
-    emitter_info& em = list[static_cast<std::size_t>(e - 1)];
-    return em.alive ? &em : nullptr;
+const emitter_info* audio::emitter(int e) const {
+    if (e <= 0) return nullptr;
+    const auto place = static_cast<std::size_t>((e & emitter_place_mask) - 1);
+    if (place >= emitters_.size()) return nullptr;
+    const emitter_info& em = emitters_[place];
+    return em.alive && em.id == e ? &em : nullptr;
 }
 
+emitter_info* audio::find_emitter(int e) { return const_cast<emitter_info*>(std::as_const(*this).emitter(e)); }
+
 void audio::emitter_falloff(int e, double ref_dist, double max_dist, double factor) {
-    if (auto* em = find_emitter(emitters_, e)) {
+    if (auto* em = find_emitter(e)) {
         em->ref_dist = ref_dist;
         em->max_dist = max_dist;
         em->falloff = factor;
     }
 }
 void audio::emitter_gain(int e, double g) {
-    if (auto* em = find_emitter(emitters_, e)) em->gain = g;
+    if (auto* em = find_emitter(e)) em->gain = g;
 }
 void audio::emitter_position(int e, double x, double y, double z) {
-    if (auto* em = find_emitter(emitters_, e)) {
+    if (auto* em = find_emitter(e)) {
         em->x = x;
         em->y = y;
         em->z = z;
     }
 }
 int audio::play_on(int e, int sound, bool loop, int priority) {
-    emitter_info* em = find_emitter(emitters_, e);
+    emitter_info* em = find_emitter(e);
     if (!em) return 0;
     voice v;
     v.sound = sound;
@@ -202,15 +222,14 @@ int audio::play_on(int e, int sound, bool loop, int priority) {
     return start_voice(v);
 }
 void audio::emitter_free(int e) {
-    emitter_info* em = find_emitter(emitters_, e);
+    emitter_info* em = find_emitter(e);
     if (!em) return;
     for (std::size_t i = voices_.size(); i-- > 0;)
         if (voices_[i].emitter == e) drop_voice(i);
     em->alive = false;
+    free_emitters_.push_back(static_cast<std::size_t>((e & emitter_place_mask) - 1));
 }
-bool audio::emitter_alive(int e) const {
-    return e > 0 && e <= static_cast<int>(emitters_.size()) && emitters_[static_cast<std::size_t>(e - 1)].alive;
-}
+bool audio::emitter_alive(int e) const { return emitter(e) != nullptr; }
 
 void audio::advance_frame(std::uint64_t frame) {
     frame_ = frame;

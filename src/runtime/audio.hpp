@@ -67,6 +67,10 @@ public:
     void set_pitch(int sound, double pitch);
     double pitch(int sound) const;
 
+    // Emitters are given back when freed: a freed emitter's record is taken by the next one
+    // made, under a new handle, so a handle kept after its emitter was freed reaches nothing.
+    // Returns 0 (an emitter that plays nothing) when max_emitters are alive at once.
+    static constexpr int max_emitters = 65535;
     int emitter_create();
     void emitter_falloff(int e, double ref_dist, double max_dist, double factor);
     void emitter_gain(int e, double g);
@@ -74,6 +78,8 @@ public:
     int play_on(int e, int sound, bool loop, int priority);
     void emitter_free(int e);  // stops its sounds
     bool emitter_alive(int e) const;
+    // The live emitter of a handle, or null.
+    const emitter_info* emitter(int e) const;
 
     void set_listener(double x, double y, double z) { lx_ = x; ly_ = y; lz_ = z; }
     double listener_x() const { return lx_; }
@@ -89,6 +95,7 @@ public:
     std::vector<started_sound> take_started();
 
     const std::vector<voice>& voices() const { return voices_; }
+    // Every emitter record, the freed ones too (not alive): as many as were ever alive at once.
     const std::vector<emitter_info>& emitters() const { return emitters_; }
     // Ids of voices stopped since the last call, for backends to release.
     std::vector<int> take_stopped();
@@ -101,9 +108,11 @@ private:
     int start_voice(voice v);
     void drop_voice(std::size_t index);
     void refresh(voice& v) const;
+    emitter_info* find_emitter(int e);
 
     std::vector<voice> voices_;
     std::vector<emitter_info> emitters_;
+    std::vector<std::size_t> free_emitters_;  // records of freed emitters, to be taken again
     std::vector<asset_state> assets_;
     std::vector<started_sound> started_;
     std::vector<int> stopped_;

@@ -32,6 +32,8 @@ int key_from_name(const std::string& name) {
     std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
     auto it = key_names().find(low);
     if (it != key_names().end()) return it->second;
+    if (low.size() == 3 && low[0] == 'k' && low[1] == 'p' && std::isdigit(static_cast<unsigned char>(low[2])))
+        return key::numpad0 + (low[2] - '0');
     // At most two digits: f1 to f12, and no number too long to read.
     if (low.size() >= 2 && low.size() <= 3 && low[0] == 'f' && std::all_of(low.begin() + 1, low.end(), ::isdigit)) {
         int n = std::stoi(low.substr(1));

@@ -11,10 +11,12 @@
 
 namespace rt {
 
-// Key codes: letters are their capital ASCII codes, digits their ASCII codes.
+// Key codes: letters are their capital ASCII codes, digits their ASCII codes. The numeric
+// keypad's digits are keys of their own (numpad0 + n), apart from the digit row's.
 namespace key {
 constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 17, alt = 18, escape = 27,
               space = 32, left = 37, up = 38, right = 39, down = 40, del = 46;
+constexpr int numpad0 = 96;  // to numpad0 + 9
 constexpr int f1 = 112;
 constexpr int count = 256;
 }  // namespace key

@@ -1,5 +1,9 @@
 #include "runtime/rooms.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -25,17 +29,57 @@ nlohmann::json read_json(const std::filesystem::path& file) {
     }
 }
 
-colour parse_colour(const nlohmann::json& j, const std::filesystem::path& file) {
-    if (j.is_array() && j.size() == 3) return make_colour(j[0].get<int>(), j[1].get<int>(), j[2].get<int>());
+// Beyond these a value is a slip of the keyboard, refused before it fills the memory: a room or
+// a view wider or taller than a big texture, a run of more blocks than a room could show, or
+// more actors in one room than the frame could run.
+constexpr double max_side = 16384;
+constexpr int max_repeat = 1000;
+constexpr std::size_t max_actors = 100000;
+
+std::string quoted(const std::string& field) { return "\"" + field + "\""; }
+
+double number_at(const nlohmann::json& j, const char* key, double fallback, const std::filesystem::path& file,
+                 const std::string& where) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_number() || !std::isfinite(it->get<double>()))
+        fail(file, where + quoted(key) + " must be a number, not " + it->dump());
+    return it->get<double>();
+}
+
+double side_at(const nlohmann::json& j, const char* key, double fallback, const std::filesystem::path& file,
+               const std::string& where) {
+    double v = number_at(j, key, fallback, file, where);
+    if (!(v > 0 && v <= max_side))
+        fail(file, where + quoted(key) + " is " + nlohmann::json(v).dump() + "; a size is above 0 and at most " +
+                       std::to_string(static_cast<int>(max_side)) + " pixels");
+    return v;
+}
+
+std::string text_at(const nlohmann::json& j, const char* key, const std::filesystem::path& file, const std::string& where) {
+    auto it = j.find(key);
+    if (it == j.end()) return {};
+    if (!it->is_string()) fail(file, where + quoted(key) + " must be a text, not " + it->dump());
+    return it->get<std::string>();
+}
+
+bool whole_between(const nlohmann::json& j, int lo, int hi) {
+    return j.is_number_integer() && j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+}
+
+colour parse_colour(const nlohmann::json& j, const std::filesystem::path& file, const std::string& field) {
+    if (j.is_array() && j.size() == 3 && std::all_of(j.begin(), j.end(), [](const auto& c) { return whole_between(c, 0, 255); }))
+        return make_colour(j[0].get<int>(), j[1].get<int>(), j[2].get<int>());
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if (s.size() == 7 && s[0] == '#') {
-            unsigned v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
+        const std::string& s = j.get_ref<const std::string&>();
+        if (s.size() == 7 && s[0] == '#' &&
+            std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+            auto v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
             return make_colour(static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255),
                                static_cast<int>(v & 255));
         }
     }
-    fail(file, "a colour is [r, g, b] or \"#rrggbb\"");
+    fail(file, quoted(field) + ": " + j.dump() + " is not a colour ([r, g, b] of 0 to 255, or \"#rrggbb\")");
 }
 }  // namespace
 
@@ -44,58 +88,74 @@ room_data room_order::parse(const std::string& name, const std::filesystem::path
     room_data r;
     r.name = name;
     r.file = file;
+    if (!j.is_object()) fail(file, "a room is a JSON object");
     try {
-        if (!j.is_object()) fail(file, "a room is a JSON object");
-        r.width = j.value("width", 1280.0);
-        r.height = j.value("height", 720.0);
-        if (r.width <= 0 || r.height <= 0) fail(file, "room size must be positive");
+        r.width = side_at(j, "width", 1280, file, "");
+        r.height = side_at(j, "height", 720, file, "");
         if (j.contains("view")) {
             const auto& v = j["view"];
-            r.view.w = v.value("width", 1280.0);
-            r.view.h = v.value("height", 720.0);
-            r.view.follow = v.value("follow", std::string());
-            r.view.border_x = v.value("border_x", r.view.w / 2);
-            r.view.border_y = v.value("border_y", r.view.h / 2);
+            if (!v.is_object()) fail(file, "\"view\" is an object");
+            r.view.w = side_at(v, "width", 1280, file, "view: ");
+            r.view.h = side_at(v, "height", 720, file, "view: ");
+            r.view.follow = text_at(v, "follow", file, "view: ");
+            r.view.border_x = number_at(v, "border_x", r.view.w / 2, file, "view: ");
+            r.view.border_y = number_at(v, "border_y", r.view.h / 2, file, "view: ");
             r.view.clamp = v.value("clamp", true);
-            r.view.x = v.value("x", 0.0);
-            r.view.y = v.value("y", 0.0);
+            r.view.x = number_at(v, "x", 0, file, "view: ");
+            r.view.y = number_at(v, "y", 0, file, "view: ");
         }
-        if (j.contains("background")) r.background = parse_colour(j["background"], file);
-        r.background_image = j.value("background_image", std::string());
-        r.background_vspeed = j.value("background_vspeed", 0.0);
+        if (j.contains("background")) r.background = parse_colour(j["background"], file, "background");
+        r.background_image = text_at(j, "background_image", file, "");
+        r.background_vspeed = number_at(j, "background_vspeed", 0, file, "");
         if (j.contains("actors")) {
             if (!j["actors"].is_array()) fail(file, "\"actors\" must be a list");
             std::size_t index = 0;
             for (const auto& a : j["actors"]) {
                 ++index;
+                const std::string where = "actor " + std::to_string(index) + ": ";
+                if (!a.is_object()) fail(file, where + "an actor is an object");
                 // "types": a list of types placed together at each spot (a wall block that stops
                 // walkers, players and bullets alike is four obstacle actors on one spot).
                 std::vector<std::string> types;
-                if (a.is_object() && a.contains("types") && a["types"].is_array()) {
-                    for (const auto& t : a["types"]) types.push_back(t.get<std::string>());
-                } else if (a.is_object() && a.contains("type") && a["type"].is_string()) {
+                if (a.contains("types") && a["types"].is_array()) {
+                    for (const auto& t : a["types"]) {
+                        if (!t.is_string()) fail(file, where + "\"types\" lists type names, not " + t.dump());
+                        types.push_back(t.get<std::string>());
+                    }
+                } else if (a.contains("type") && a["type"].is_string()) {
                     types.push_back(a["type"].get<std::string>());
                 }
                 if (types.empty()) fail(file, "actor " + std::to_string(index) + " has no type");
                 placed_actor p;
-                p.x = a.value("x", 0.0);
-                p.y = a.value("y", 0.0);
-                p.scale_x = a.value("scale_x", a.value("scale", 1.0));
-                p.scale_y = a.value("scale_y", a.value("scale", 1.0));
-                p.angle = a.value("angle", 0.0);
-                p.code = a.value("code", std::string());
+                p.x = number_at(a, "x", 0, file, where);
+                p.y = number_at(a, "y", 0, file, where);
+                const double scale = number_at(a, "scale", 1, file, where);
+                p.scale_x = number_at(a, "scale_x", scale, file, where);
+                p.scale_y = number_at(a, "scale_y", scale, file, where);
+                p.angle = number_at(a, "angle", 0, file, where);
+                p.code = text_at(a, "code", file, where);
                 // "repeat": [columns, rows] lays a run of blocks "step" pixels apart (walls).
                 int cols = 1, rows = 1;
                 double sx = 32, sy = 32;
                 if (a.contains("repeat")) {
-                    cols = a["repeat"].at(0).get<int>();
-                    rows = a["repeat"].at(1).get<int>();
+                    const auto& rp = a["repeat"];
+                    if (!rp.is_array() || rp.size() != 2 || !whole_between(rp[0], 1, max_repeat) ||
+                        !whole_between(rp[1], 1, max_repeat))
+                        fail(file, where + "\"repeat\" is [columns, rows], whole numbers from 1 to " +
+                                       std::to_string(max_repeat) + ", not " + rp.dump());
+                    cols = rp[0].get<int>();
+                    rows = rp[1].get<int>();
                     if (a.contains("step")) {
-                        sx = a["step"].at(0).get<double>();
-                        sy = a["step"].at(1).get<double>();
+                        const auto& st = a["step"];
+                        if (!st.is_array() || st.size() != 2 || !st[0].is_number() || !st[1].is_number())
+                            fail(file, where + "\"step\" is [x, y] in pixels, not " + st.dump());
+                        sx = st[0].get<double>();
+                        sy = st[1].get<double>();
                     }
-                    if (cols < 1 || rows < 1) fail(file, "actor " + std::to_string(index) + ": repeat counts below 1");
                 }
+                const std::size_t adds = types.size() * static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+                if (r.actors.size() + adds > max_actors)
+                    fail(file, where + "the room would hold more than " + std::to_string(max_actors) + " actors");
                 for (const std::string& type : types)
                     for (int cy = 0; cy < rows; ++cy)
                         for (int cx = 0; cx < cols; ++cx) {

@@ -1,5 +1,6 @@
 #include "runtime/skeleton.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,7 +42,12 @@ int sprite_in(const assets& catalogue, const std::string& name) {
 skel_attachment parse_attachment(const nlohmann::json& a, const assets& catalogue) {
     skel_attachment out;
     out.sprite = sprite_in(catalogue, a.at("sprite").get<std::string>());
-    out.frame = a.value("frame", 0);
+    const nlohmann::json frame = a.value("frame", nlohmann::json(0));
+    const int frames = catalogue.sprite(out.sprite).frames;
+    if (!frame.is_number_integer() || frame.get<long long>() < 0 || frame.get<long long>() >= frames)
+        throw std::runtime_error("\"frame\" " + frame.dump() + " is not a frame of sprite '" +
+                                 a.at("sprite").get<std::string>() + "' (0 to " + std::to_string(frames - 1) + ")");
+    out.frame = frame.get<int>();
     out.x = a.value("x", 0.0);
     out.y = a.value("y", 0.0);
     out.rotation = a.value("rotation", 0.0);
@@ -49,7 +55,10 @@ skel_attachment parse_attachment(const nlohmann::json& a, const assets& catalogu
     out.scale_y = a.value("scale_y", a.value("scale", 1.0));
     if (a.contains("tint")) {
         const auto& t = a["tint"];
-        out.tint = make_colour(t.at(0).get<int>(), t.at(1).get<int>(), t.at(2).get<int>());
+        auto channel = [](const nlohmann::json& c) { return c.is_number_integer() && c.get<long long>() >= 0 && c.get<long long>() <= 255; };
+        if (!t.is_array() || t.size() != 3 || !std::all_of(t.begin(), t.end(), channel))
+            throw std::runtime_error("\"tint\": " + t.dump() + " is not a colour ([r, g, b] of 0 to 255)");
+        out.tint = make_colour(t[0].get<int>(), t[1].get<int>(), t[2].get<int>());
     }
     out.alpha = a.value("alpha", 1.0);
     return out;

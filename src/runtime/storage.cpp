@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #ifndef SI_CONVERT_ICU
@@ -30,12 +32,30 @@ bool ini_store::file_delete(const std::string& name) {
     return std::filesystem::remove(dir_ / name, ec);
 }
 
-void ini_store::open(const std::string& name) {
+ini_store::found ini_store::open(const std::string& name, std::string* why) {
     impl_->ini.Reset();
     name_ = name;
     open_ = true;
     dirty_ = false;
-    if (file_exists(name)) impl_->ini.LoadFile((dir_ / name).c_str());  // a damaged file reads as empty
+    kept_.erase(name);
+    auto unreadable = [&](const std::string& reason) {
+        kept_.insert(name);
+        if (why) *why = reason;
+        return found::unreadable;
+    };
+    const std::filesystem::path file = dir_ / name;
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(file, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return found::absent;
+    if (ec) return unreadable(ec.message());
+    // Checked before opening it: a named pipe would block, a folder reads as nothing.
+    if (st.type() != std::filesystem::file_type::regular) return unreadable("it is not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return unreadable(std::generic_category().message(errno));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return unreadable("reading it failed");
+    impl_->ini.LoadData(text);  // a damaged file reads as empty: its values take their defaults
+    return found::read;
 }
 
 void ini_store::create(const std::string& name) {
@@ -72,6 +92,7 @@ bool ini_store::close() {
     open_ = false;
     if (!dirty_) return true;
     dirty_ = false;
+    if (kept(name_)) return false;
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     std::string data;

@@ -17,6 +17,18 @@ const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_loose_ecomode{"o_loose_ecomode"};
 const rt::type_ref t_auto_save_ic{"auto_save_ic"};
+const core::text_key txt_gover0{"gover0"};
+const core::text_key txt_gover1{"gover1"};
+const core::text_key txt_gover2{"gover2"};
+const core::text_key txt_gover3{"gover3"};
+const core::text_key txt_gover4{"gover4"};
+const core::text_key txt_gover12{"gover12"};
+const core::text_key txt_gover13{"gover13"};
+const core::text_key txt_gover14{"gover14"};
+const core::text_key txt_gover15{"gover15"};
+const core::text_key txt_gover16{"gover16"};
+const core::text_key txt_wint1{"wint1"};
+const core::text_key txt_wint2{"wint2"};
 
 // Writes each kit field it is shown onto the player's field of the same name.
 struct onto_player : rt::field_visitor {
@@ -34,8 +46,13 @@ void give_kit(rt::actor& player, core::player_kit k) {
     rt::set_field(player, "varnext", 0);
 }
 
-std::string counted(rt::world& w, const char* key, double n) { return core::text(w, key) + core::whole_number(n); }
+std::string counted(rt::world& w, const core::text_key& key, double n) { return core::text(w, key) + core::whole_number(n); }
 }  // namespace
+
+const core::text_key& o_dead_txt::title_key() const { return txt_gover0; }
+const core::text_key& o_loose_ecomode::title_key() const { return txt_gover0; }
+const core::text_key& o_win_txt::title_key() const { return txt_gover4; }
+const core::text_key& o_mission_complied::title_key() const { return txt_wint1; }
 
 void end_screen::on_create() {
     if (core::game_logic* g = core::controller(w())) {
@@ -60,24 +77,24 @@ void end_screen::on_overlay_end(rt::canvas& c) {
     draw_end_band(c);
     core::centred_text(c, core::font2, 640, 280, core::text(w(), title_key()), 2, title_red);
     for (const line& l : lines()) core::centred_text(c, core::font2, 640, l.y, l.text);
-    core::centred_text(c, core::font2, 640, 430, core::text(w(), "gover3"));
+    core::centred_text(c, core::font2, 640, 430, core::text(w(), txt_gover3));
 }
 
 std::vector<end_screen::line> o_dead_txt::lines() {
     core::game_logic* g = core::controller(w());
     if (!g) return {};
-    if (rt::approx(g->story, 1)) return {{core::text(w(), "gover12"), 355}};
+    if (rt::approx(g->story, 1)) return {{core::text(w(), txt_gover12), 355}};
     std::vector<line> out;
     // The cause of death by mission rule; a rule outside 1 to 5 names none.
-    struct cause { double mode; const char* key; };
-    static const cause causes[] = {{1, "gover14"}, {2, "gover15"}, {3, "gover16"}, {4, "gover14"}, {5, "gover14"}};
+    struct cause { double mode; const core::text_key* key; };
+    static const cause causes[] = {{1, &txt_gover14}, {2, &txt_gover15}, {3, &txt_gover16}, {4, &txt_gover14}, {5, &txt_gover14}};
     for (const cause& c : causes)
-        if (rt::approx(g->mode, c.mode)) out.push_back({core::text(w(), c.key), 355});
-    out.push_back({counted(w(), "gover1", g->zombkill), 385});
+        if (rt::approx(g->mode, c.mode)) out.push_back({core::text(w(), *c.key), 355});
+    out.push_back({counted(w(), txt_gover1, g->zombkill), 385});
     return out;
 }
 
-std::vector<end_screen::line> o_loose_ecomode::lines() { return {{core::text(w(), "gover13"), 355}}; }
+std::vector<end_screen::line> o_loose_ecomode::lines() { return {{core::text(w(), txt_gover13), 355}}; }
 
 void o_win_txt::on_create() {
     end_screen::on_create();
@@ -91,9 +108,9 @@ void o_win_txt::on_create() {
 std::vector<end_screen::line> o_win_txt::lines() {
     core::game_logic* g = core::controller(w());
     if (!g) return {};
-    return {{counted(w(), "gover1", g->zombkill), 355}, {counted(w(), "gover2", g->point), 380}};
+    return {{counted(w(), txt_gover1, g->zombkill), 355}, {counted(w(), txt_gover2, g->point), 380}};
 }
 
-std::vector<end_screen::line> o_mission_complied::lines() { return {{core::text(w(), "wint2"), 355}}; }
+std::vector<end_screen::line> o_mission_complied::lines() { return {{core::text(w(), txt_wint2), 355}}; }
 
 }  // namespace screens

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/txt_loca.hpp"
 #include "screens/flow.hpp"
 
 namespace screens {
@@ -22,20 +23,20 @@ protected:
     struct line { std::string text; double y; };
     virtual bool holds_players() const { return true; }
     // The title's text key and the lines under it, as they read now.
-    virtual const char* title_key() const = 0;
+    virtual const core::text_key& title_key() const = 0;
     virtual std::vector<line> lines() = 0;
 };
 
 class o_dead_txt : public end_screen {
 protected:
     bool holds_players() const override { return false; }
-    const char* title_key() const override { return "gover0"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 
 class o_loose_ecomode : public end_screen {
 protected:
-    const char* title_key() const override { return "gover0"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 
@@ -46,13 +47,13 @@ public:
     void on_create() override;
 
 protected:
-    const char* title_key() const override { return "gover4"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 
 class o_mission_complied : public end_screen {
 protected:
-    const char* title_key() const override { return "wint1"; }
+    const core::text_key& title_key() const override;
     std::vector<line> lines() override;
 };
 

@@ -14,17 +14,15 @@ const rt::type_ref t_o_mission_complied{"o_mission_complied"};
 const rt::sound_ref emotion{"emotion"};
 const rt::sound_ref ambient1{"ambient1"};
 constexpr int tune_priority = 5;
+
+void run_reset(rt::world& w) {
+    if (core::game_logic* g = core::controller(w)) g->run_reset();
+}
 }  // namespace
 
 void go_to_menu(rt::world& w, const char* room) {
     w.goto_room(w.rooms().find(room) ? room : main_menu);
 }
-
-namespace {
-void run_reset(rt::world& w) {
-    if (core::game_logic* g = core::controller(w)) g->run_reset();
-}
-}  // namespace
 
 void run_screen::retry_run() {
     run_reset(w());

@@ -13,7 +13,15 @@ namespace screens {
 
 namespace {
 const rt::type_ref t_guncursor{"guncursor"};
+const core::text_key txt_gphelp0{"gphelp0"};
+const core::text_key txt_gphelp1{"gphelp1"};
+const core::text_key txt_gphelp2{"gphelp2"};
+const core::text_key txt_gphelp1b{"gphelp1b"};
+const core::text_key txt_gphelp2b{"gphelp2b"};
 }  // namespace
+
+o_help_gamepad::o_help_gamepad() : gamepad_prompt(txt_gphelp1, txt_gphelp2) {}
+o_disco_gamepad::o_disco_gamepad() : gamepad_prompt(txt_gphelp1b, txt_gphelp2b) {}
 
 void gamepad_prompt::set_control(double scheme) {
     core::game_logic* g = core::controller(w());
@@ -27,7 +35,7 @@ void gamepad_prompt::on_destroy() {
 
 void gamepad_prompt::on_overlay_end(rt::canvas& c) {
     draw_end_band(c);
-    core::centred_text(c, core::font2, 640, 280, core::text(w(), "gphelp0"), 2, warning_red);
+    core::centred_text(c, core::font2, 640, 280, core::text(w(), txt_gphelp0), 2, warning_red);
     core::centred_text(c, core::font2, 640, 350, core::text(w(), question_));
     core::centred_text(c, core::font2, 640, 430, core::text(w(), answers_), 1, silver);
 }

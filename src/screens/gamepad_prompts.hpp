@@ -4,13 +4,15 @@
 // on, but the markets it concerns stay shut.
 #pragma once
 
+#include "core/txt_loca.hpp"
 #include "runtime/actor.hpp"
 
 namespace screens {
 
 class gamepad_prompt : public rt::actor {
 public:
-    gamepad_prompt(const char* question, const char* answers) : question_(question), answers_(answers) {}
+    gamepad_prompt(const core::text_key& question, const core::text_key& answers)
+        : question_(question), answers_(answers) {}
     void on_destroy() override;
     void on_overlay_end(rt::canvas& c) override;
 
@@ -19,21 +21,21 @@ protected:
     void set_control(double scheme);
 
 private:
-    const char* question_;
-    const char* answers_;
+    const core::text_key& question_;
+    const core::text_key& answers_;
 };
 
 // A: that gamepad becomes player 1's (the gamepad scheme); B: no.
 class o_help_gamepad : public gamepad_prompt {
 public:
-    o_help_gamepad() : gamepad_prompt("gphelp1", "gphelp2") {}
+    o_help_gamepad();
     void on_step() override;
 };
 
 // Space: go on with the keyboard; A on player 1's slot: go on with the gamepad.
 class o_disco_gamepad : public gamepad_prompt {
 public:
-    o_disco_gamepad() : gamepad_prompt("gphelp1b", "gphelp2b") {}
+    o_disco_gamepad();
     void on_step() override;
 };
 

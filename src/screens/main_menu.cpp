@@ -17,6 +17,8 @@ const char* const first_level = "area_forest";
 constexpr double label_rise = 25;
 // The area around a label that takes the pointer.
 constexpr double entry_half_width = 160, entry_half_height = 30;
+const core::text_key txt_tilt0{"tilt0"};
+const core::text_key txt_mnu1{"mnu1"};
 }  // namespace
 
 void gamemenu_m::on_create() {
@@ -33,7 +35,7 @@ void gamemenu_m::on_create() {
     }
 }
 
-void gamemenu_m::on_draw(rt::canvas& c) { core::centred_text(c, core::font4, x, y, core::text(w(), "tilt0")); }
+void gamemenu_m::on_draw(rt::canvas& c) { core::centred_text(c, core::font4, x, y, core::text(w(), txt_tilt0)); }
 
 void gamemenu_m::fields(rt::field_visitor& v) {
     v.real("txt", txt);
@@ -58,7 +60,7 @@ void play_b::on_draw(rt::canvas& c) {
     c.set_valign(rt::valign::middle);
     c.set_colour(rt::c_white);
     c.set_alpha(1);
-    c.text(x, y - label_rise, core::text(w(), "mnu1"));
+    c.text(x, y - label_rise, core::text(w(), txt_mnu1));
 }
 
 }  // namespace screens

@@ -12,6 +12,9 @@ namespace screens {
 
 namespace {
 const rt::sprite_ref background18{"background18"};
+const core::text_key txt_pause0{"pause0"};
+const core::text_key txt_pause1{"pause1"};
+const core::text_key txt_pause2{"pause2"};
 }  // namespace
 
 // Each press starts the 10 frames again, so play goes on 10 frames after the last one.
@@ -34,9 +37,9 @@ void o_pause::on_step() {
 void o_pause::on_overlay_begin(rt::canvas& c) {
     c.sprite(background18.id(), 0, -2, -2, 1.1, 1.1, 0, rt::c_black, 0.5);
     draw_end_band(c);
-    core::centred_text(c, core::font2, 640, 280, core::text(w(), "pause0"), 2);
-    core::centred_text(c, core::font2, 640, 400, core::text(w(), "pause1"));
-    core::centred_text(c, core::font2, 640, 430, core::text(w(), "pause2"), 1, silver);
+    core::centred_text(c, core::font2, 640, 280, core::text(w(), txt_pause0), 2);
+    core::centred_text(c, core::font2, 640, 400, core::text(w(), txt_pause1));
+    core::centred_text(c, core::font2, 640, 430, core::text(w(), txt_pause2), 1, silver);
 }
 
 }  // namespace screens

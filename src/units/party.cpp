@@ -15,6 +15,7 @@ const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_unit_wall{"unit_wall"};
 const rt::sprite_ref spr_block32{"spr_block32"};
+const core::text_key txt_pressrt{"pressrt"};
 
 constexpr double alone_mode = 5;
 constexpr double blink_period = 20;
@@ -63,7 +64,7 @@ void o_player_press_start::on_overlay(rt::canvas& c) {
     c.set_font(core::font2.id());
     c.set_halign(rt::halign::right);
     c.set_valign(rt::valign::top);
-    c.text_coloured(prompt_x, prompt_y, core::text(w(), "pressrt"), 1, 1, 0, rt::c_white, prompt_alpha);
+    c.text_coloured(prompt_x, prompt_y, core::text(w(), txt_pressrt), 1, 1, 0, rt::c_white, prompt_alpha);
 }
 
 void o_player_press_start::fields(rt::field_visitor& v) { v.real("visi", visi); }

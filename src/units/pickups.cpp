@@ -14,6 +14,7 @@ const rt::type_ref t_solo2{"solo2"};
 const rt::sprite_ref s_wapedit{"spr_wapedit"};
 const rt::sprite_ref s_wapedit2{"spr_wapedit2"};
 const rt::sound_ref click_snd{"click_snd"};
+const core::text_key txt_shud2{"shud2"};
 
 const pickup_stock assault_stock{&s_wapedit, "wap3b", 500, 150};
 const pickup_stock shotgun_stock{&s_wapedit2, "wap5b", 60, 20};
@@ -69,7 +70,7 @@ void ammo_pickup::on_draw(rt::canvas& c) {
 }
 
 void ammo_pickup::on_overlay(rt::canvas& c) {
-    if (near(t_solo)) core::centred_text(c, core::font2, 640, 160, core::text(w(), "shud2"), 1, rt::c_white, 0.3);
+    if (near(t_solo)) core::centred_text(c, core::font2, 640, 160, core::text(w(), txt_shud2), 1, rt::c_white, 0.3);
 }
 
 void ammo_pickup::fields(rt::field_visitor& v) {

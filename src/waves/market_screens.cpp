@@ -22,6 +22,8 @@ const rt::sprite_ref market{"market"};
 const rt::sprite_ref market2{"market2"};
 const rt::sprite_ref lvlreq{"lvlreq"};
 const rt::sound_ref click_snd{"click_snd"};
+const core::text_key txt_instruc{"instruc"};
+const core::text_key txt_stat1{"stat1"}, txt_stat2{"stat2"}, txt_stat3{"stat3"}, txt_stat4{"stat4"};
 
 // Player 1's panel on the overlay; player 2's mirrors it.
 constexpr double instructions_x = 10, instructions_y = 480;
@@ -105,11 +107,11 @@ void weapon_market::on_overlay(rt::canvas& c) {
     if (g && rt::approx(g->story, 0) && g->level < item.level)
         c.sprite(lvlreq.id(), item.badge, mx(badge_x), badge_y);
     if (item.kind == item_kind::medikit) {
-        draw_text(c, stat_x, stat_y[0], core::text(w(), "stat4"));
+        draw_text(c, stat_x, stat_y[0], core::text(w(), txt_stat4));
     } else {
-        draw_text(c, stat_x, stat_y[0], core::text(w(), "stat1"));
-        draw_text(c, stat_x, stat_y[1], core::text(w(), "stat2"));
-        draw_text(c, stat_x, stat_y[2], core::text(w(), "stat3"));
+        draw_text(c, stat_x, stat_y[0], core::text(w(), txt_stat1));
+        draw_text(c, stat_x, stat_y[1], core::text(w(), txt_stat2));
+        draw_text(c, stat_x, stat_y[2], core::text(w(), txt_stat3));
     }
 }
 
@@ -170,7 +172,7 @@ market_p1::presses market_p1::read_presses(int pad) {
 void market_p1::hold_player() { units::hold_solo(w()); }
 
 void market_p1::draw_instructions(rt::canvas& c) {
-    draw_text(c, instructions_x, instructions_y, core::text(w(), "instruc"));
+    draw_text(c, instructions_x, instructions_y, core::text(w(), txt_instruc));
 }
 
 // ---------------------------------------------------------------- player 2's

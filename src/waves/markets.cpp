@@ -31,6 +31,7 @@ const rt::sprite_ref spr_market_crate{"spr_market_crate"};
 const rt::sprite_ref button_buy{"button_buy"};
 const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
 const rt::sound_ref money_snd{"money_snd"};
+const core::text_key txt_hud4{"hud4"};
 
 // The buying hint shows a little closer in than the crate's reach.
 constexpr double hint_reach = 48;
@@ -72,7 +73,7 @@ void o_market::on_draw(rt::canvas& c) {
 
 void o_market::on_overlay(rt::canvas& c) {
     if (core::paused(w()) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
-    core::centred_text(c, core::font2, 640, 160, core::text(w(), "hud4"), 1, rt::c_white, 0.3);
+    core::centred_text(c, core::font2, 640, 160, core::text(w(), txt_hud4), 1, rt::c_white, 0.3);
     if (!w().exists(t_o_butt_buy)) c.sprite(button_buy.id(), 0, 1056, 96, 1, 1, 0, rt::c_white, 0.7);
 }
 

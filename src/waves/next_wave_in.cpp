@@ -27,12 +27,14 @@ const rt::sprite_ref spr_skip_wave{"spr_skip_wave"};
 const rt::sound_ref snd_wavebeg{"wavebeg"};
 const rt::sound_ref snd_timeout{"timeout"};
 const rt::sound_ref snd_ambient1{"ambient1"};
+const core::text_key txt_hud2{"hud2"};
+const core::text_key txt_hud3{"hud3"};
 constexpr double last_mission_wave = 10;
 constexpr double battle_music_tail = 20;  // frames of battle music left once the countdown starts
 constexpr double pad_y_held = 0.5;
 constexpr int music_priority = 5;
 // The hidden switch that holds a countdown for good: the numeric keypad's 8.
-constexpr int key_numpad8 = 104;
+constexpr int key_numpad8 = rt::key::numpad0 + 8;
 
 bool pad_skip(rt::world& w, double slot) {
     return w.input().pad_button_value(static_cast<int>(slot), rt::pad_button::y) > pad_y_held;
@@ -110,8 +112,8 @@ void next_wave_in::on_destroy() {
 
 void next_wave_in::on_overlay(rt::canvas& c) {
     if (core::paused(w())) return;
-    core::centred_text(c, core::font2, 640, 50, core::text(w(), "hud2") + core::whole_number(sec));
-    core::centred_text(c, core::font2, 640, 140, core::text(w(), "hud3"), 1, rt::c_white, 0.3);
+    core::centred_text(c, core::font2, 640, 50, core::text(w(), txt_hud2) + core::whole_number(sec));
+    core::centred_text(c, core::font2, 640, 140, core::text(w(), txt_hud3), 1, rt::c_white, 0.3);
 }
 
 void next_wave_in::fields(rt::field_visitor& v) { v.real("sec", sec); }

@@ -21,6 +21,10 @@ const rt::type_ref t_market_p1{"market_p1"};
 const rt::type_ref t_marketp2{"marketp2"};
 const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
 const rt::type_ref t_turretmarket_p2{"turretmarket_p2"};
+const core::text_key txt_need{"need"}, txt_needlvl{"needlvl"}, txt_full{"full"};
+const core::text_key txt_notif1{"notif1"}, txt_notif2{"notif2"}, txt_notif3{"notif3"}, txt_notif4{"notif4"},
+    txt_notif5{"notif5"}, txt_notif6{"notif6"};
+const core::text_key txt_wav1{"wav1"}, txt_wav2{"wav2"};
 
 // The refusals' dark reds: the money and the level one shade, the full one a little brighter.
 constexpr rt::colour refusal_red = rt::make_colour(185, 0, 0);
@@ -42,7 +46,7 @@ void text_notice::on_create() {
 }
 
 void text_notice::on_overlay(rt::canvas& c) {
-    core::centred_text(c, *look_.font, look_.x, look_.y, core::text(w(), look_.key), look_.scale);
+    core::centred_text(c, *look_.font, look_.x, look_.y, core::text(w(), *look_.key), look_.scale);
 }
 
 // Each refusal is heard, even a second one while the first still shows.
@@ -64,12 +68,12 @@ void refusal_notice::on_overlay(rt::canvas& c) {
     }
 }
 
-draw_txt_need_money::draw_txt_need_money() : refusal_notice(1, "need", refusal_red, {&t_market_p1, &t_turretmarket_p1}) {}
-draw_txt_nothavelvl::draw_txt_nothavelvl() : refusal_notice(1, "needlvl", refusal_red, {&t_market_p1, &t_turretmarket_p1}) {}
-draw_txt_have_this::draw_txt_have_this() : refusal_notice(1, "full", full_red, {&t_market_p1}) {}
-draw_txt_need_money2::draw_txt_need_money2() : refusal_notice(2, "need", refusal_red, {&t_marketp2, &t_turretmarket_p2}) {}
-draw_txt_nothavelvl2::draw_txt_nothavelvl2() : refusal_notice(2, "needlvl", refusal_red, {&t_marketp2, &t_turretmarket_p2}) {}
-draw_txt_have_this2::draw_txt_have_this2() : refusal_notice(2, "full", full_red, {&t_marketp2}) {}
+draw_txt_need_money::draw_txt_need_money() : refusal_notice(1, txt_need, refusal_red, {&t_market_p1, &t_turretmarket_p1}) {}
+draw_txt_nothavelvl::draw_txt_nothavelvl() : refusal_notice(1, txt_needlvl, refusal_red, {&t_market_p1, &t_turretmarket_p1}) {}
+draw_txt_have_this::draw_txt_have_this() : refusal_notice(1, txt_full, full_red, {&t_market_p1}) {}
+draw_txt_need_money2::draw_txt_need_money2() : refusal_notice(2, txt_need, refusal_red, {&t_marketp2, &t_turretmarket_p2}) {}
+draw_txt_nothavelvl2::draw_txt_nothavelvl2() : refusal_notice(2, txt_needlvl, refusal_red, {&t_marketp2, &t_turretmarket_p2}) {}
+draw_txt_have_this2::draw_txt_have_this2() : refusal_notice(2, txt_full, full_red, {&t_marketp2}) {}
 
 void lvlup_notif::on_create() {
     notice::on_create();
@@ -78,14 +82,14 @@ void lvlup_notif::on_create() {
 
 void lvlup_notif::on_overlay(rt::canvas& c) { c.sprite(spr_level_up.id(), 0, 640, 360); }
 
-lvlup_guns::lvlup_guns() : text_notice({70, "notif3", &core::font4, 640, 250, 1, false}) {}
-lvlup_level::lvlup_level() : text_notice({70, "notif1", &core::font4, 640, 420, 1, false}) {}
-lvlup_mode::lvlup_mode() : text_notice({70, "notif2", &core::font4, 640, 420, 1, false}) {}
-lvlscr_notif::lvlscr_notif() : text_notice({80, "notif5", &core::font0, 640, 230, 0.8, true}) {}
-lvlmiss_notif::lvlmiss_notif() : text_notice({80, "notif6", &core::font0, 640, 230, 0.8, true}) {}
-notif_newepisode::notif_newepisode() : text_notice({70, "notif4", &core::font4, 640, 390, 1, false}) {}
-start_wave::start_wave() : text_notice({80, "wav1", &core::font0, 640, 340, 1, false}) {}
-end_wave::end_wave() : text_notice({80, "wav2", &core::font0, 640, 340, 1, false}) {}
+lvlup_guns::lvlup_guns() : text_notice({70, &txt_notif3, &core::font4, 640, 250, 1, false}) {}
+lvlup_level::lvlup_level() : text_notice({70, &txt_notif1, &core::font4, 640, 420, 1, false}) {}
+lvlup_mode::lvlup_mode() : text_notice({70, &txt_notif2, &core::font4, 640, 420, 1, false}) {}
+lvlscr_notif::lvlscr_notif() : text_notice({80, &txt_notif5, &core::font0, 640, 230, 0.8, true}) {}
+lvlmiss_notif::lvlmiss_notif() : text_notice({80, &txt_notif6, &core::font0, 640, 230, 0.8, true}) {}
+notif_newepisode::notif_newepisode() : text_notice({70, &txt_notif4, &core::font4, 640, 390, 1, false}) {}
+start_wave::start_wave() : text_notice({80, &txt_wav1, &core::font0, 640, 340, 1, false}) {}
+end_wave::end_wave() : text_notice({80, &txt_wav2, &core::font0, 640, 340, 1, false}) {}
 
 void start_wave::on_create() {
     text_notice::on_create();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/txt_loca.hpp"
 #include "runtime/actor.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/math.hpp"
@@ -29,7 +30,7 @@ class text_notice : public notice {
 public:
     struct look {
         double lifetime;
-        const char* key;
+        const core::text_key* key;
         const rt::font_ref* font;
         double x, y, scale;
         bool chime;  // plays the notice sound unless it plays already
@@ -47,14 +48,15 @@ private:
 class refusal_notice : public notice {
 public:
     static constexpr double lifetime = 20;
-    refusal_notice(int player, const char* key, rt::colour col, std::initializer_list<const rt::type_ref*> screens)
+    refusal_notice(int player, const core::text_key& key, rt::colour col,
+                   std::initializer_list<const rt::type_ref*> screens)
         : notice(lifetime), player_(player), key_(key), colour_(col), screens_(screens) {}
     void on_create() override;
     void on_overlay(rt::canvas& c) override;
 
 private:
     int player_;  // 1 on the left, 2 on the right
-    const char* key_;
+    const core::text_key& key_;
     rt::colour colour_;
     std::vector<const rt::type_ref*> screens_;
 };

@@ -107,6 +107,67 @@ TEST(art_samples, hold_one_of_each_kind) {
     EXPECT_GE(fig->skins.size(), 3u);  // "default" and two of its own
 }
 
+// Sizes, frames, lengths and colours beyond sane bounds are refused as the manifests load,
+// naming the file and the asset, before anything is made of them.
+TEST(manifest_load, values_beyond_sane_bounds_are_refused_naming_the_asset) {
+    struct row { const char* folder; const char* text; const char* says; };
+    const row rows[] = {
+        {"sprites", R"({"t_big": {"size": [1e10, 4]}})", "sprite 't_big': \"size\" is [width, height], whole numbers of pixels from 1 to 4096"},
+        {"sprites", R"({"t_big": {"size": [5000, 4]}})", "from 1 to 4096, not [5000,4]"},
+        {"sprites", R"({"t_big": {"size": [0, 4]}})", "from 1 to 4096"},
+        {"sprites", R"({"t_big": {"size": [8, 8], "frames": 1e10}})", "sprite 't_big': \"frames\" is a whole number from 1 to 256"},
+        {"sprites", R"({"t_big": {"size": [4096, 4096], "frames": 2}})", "pixels in all"},
+        {"sounds", R"({"t_long": {"length": 1e10}})", "sound 't_long': \"length\" is above 0 and at most 600 seconds"},
+        {"sounds", R"({"t_long": {"length": 0}})", "sound 't_long': \"length\" is above 0"},
+        {"fonts", R"({"t_font": {"size": 1e10}})", "font 't_font': \"size\" is above 0 and at most 1000"},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.text);
+        support::temp_dir d;
+        std::filesystem::create_directories(d.path / "art" / c.folder);
+        std::ofstream(d.path / "art" / c.folder / "a.json") << c.text;
+        rt::assets cat;
+        try {
+            cat.load(d.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("a.json: "), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+}
+
+// A skeleton's attachment names a frame its sprite has, and a tint that is a colour.
+TEST(manifest_load, a_skeleton_attachment_is_checked_against_its_sprite) {
+    struct row { const char* attachment; const char* says; };
+    const row rows[] = {
+        {R"({"sprite": "t_part", "frame": 3})", "\"frame\" 3 is not a frame of sprite 't_part' (0 to 1)"},
+        {R"({"sprite": "t_part", "frame": 4294967296})", "is not a frame of sprite 't_part'"},
+        {R"({"sprite": "t_part", "tint": [300, 0, 0]})", "\"tint\": [300,0,0] is not a colour"},
+        {R"({"sprite": "t_part", "tint": [1e10, 0, 0]})", "is not a colour"},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.attachment);
+        support::temp_dir d;
+        std::filesystem::create_directories(d.path / "art" / "sprites");
+        std::filesystem::create_directories(d.path / "art" / "skeletons");
+        std::ofstream(d.path / "art" / "sprites" / "a.json") << R"({"t_part": {"size": [8, 8], "frames": 2}})";
+        std::ofstream(d.path / "art" / "skeletons" / "s.json")
+            << R"({"t_fig": {"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root"}],
+                  "skins": {"default": {"body": {"body": )" << c.attachment << R"(}}}, "animations": {}}})";
+        rt::assets cat;
+        try {
+            cat.load(d.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("s.json: skeleton 't_fig': "), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+}
+
 // A font may draw a character as another; a swap that is not one character for one is named.
 TEST(font_manifest, shows_one_character_as_another) {
     struct row { const char* shows; std::uint32_t from, to; bool loads; };

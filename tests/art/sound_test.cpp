@@ -120,6 +120,15 @@ TEST(art_sound, a_damaged_recipe_is_an_error_naming_the_sound_and_the_fault) {
         {R"({"instruments": {"i": {"wave": "sine"}}, "tracks": [{"instrument": "i", "play": ["verse"]}]})", false, "unknown pattern"},
         {R"({"instruments": {"i": {"wave": "sine"}}, "tempo": 60, "tracks": [{"instrument": "i", "step": 1, "notes": "C4 D4 E4"}]})", true,
          "whole number of times"},
+        // Counts and times beyond what a sound could use are refused before any sample is made.
+        {R"({"instruments": {"i": {"wave": "sine"}}, "tracks": [{"instrument": "i", "notes": "C4", "times": 1e10}]})", false,
+         "'times' is 0 to 10000"},
+        {R"({"instruments": {"i": {"wave": "sine"}}, "tracks": [{"instrument": "i", "notes": "C4", "transpose": 1e10}]})", false,
+         "'transpose' is -120 to 120"},
+        {R"({"instruments": {"i": {"wave": "sine", "env": {"release": 1e10}}}, "tracks": [{"instrument": "i", "notes": "C4"}]})", false,
+         "'release' is at most 600 seconds"},
+        {R"({"voices": [{"wave": "noise", "length": 1e10}]})", false, "'length' is at most 600 seconds"},
+        {R"({"voices": [{"wave": "noise", "repeat": {"count": 3, "every": 1e12}}]})", false, "'every' is at most 600 seconds"},
     };
     for (const bad& c : cases) {
         SCOPED_TRACE(c.recipe);

@@ -195,6 +195,14 @@ TEST(art_sprite, a_damaged_recipe_is_an_error_naming_the_sprite_and_the_fault) {
         {R"({"layers": [{"kind": "text", "text": "€"}]})", "no letter for 'U+20AC'"},
         {R"({"layers": [{"kind": "text"}]})", "a text needs \"text\""},
         {R"({})", "needs a list 'layers'"},
+        // Counts beyond what a picture could use are refused, not cast into huge or wrapped ones.
+        {R"({"layers": [{"kind": "ngon", "sides": 1e10}]})", "\"sides\" is 3 to 1024, not 10000000000.0 (frame 0)"},
+        {R"({"layers": [{"kind": "ngon", "sides": 2}]})", "\"sides\" is 3 to 1024"},
+        {R"({"layers": [{"kind": "star", "tips": {"from": 5, "to": 1e9}}]})", "(frame 1)"},
+        {R"({"layers": [{"kind": "spark", "rays": -3e9}]})", "\"rays\" is 0 to 1024"},
+        {R"({"layers": [{"kind": "smoke", "puffs": 5000}]})", "\"puffs\" is 0 to 1024"},
+        {R"({"layers": [{"kind": "circle", "repeat": {"count": 1e10}}]})", "'count' is 1 to 256"},
+        {R"({"layers": [{"kind": "circle", "show": [4294967296]}]})", "is not a frame of this sprite"},
     };
     for (const bad& c : cases) {
         SCOPED_TRACE(c.recipe);

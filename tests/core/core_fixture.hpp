@@ -20,6 +20,13 @@ inline std::vector<rt::placed_actor> with_core(std::vector<rt::placed_actor> mor
     return a;
 }
 
+// A text of the table by its key, as it reads now; empty while no text table exists.
+inline const std::string& text_of(rt::world& w, const char* key) {
+    static const std::string none;
+    const core::txt_loca* t = w.one<core::txt_loca>();
+    return t ? t->text(key) : none;
+}
+
 struct play_room : support::test_room {
     // `settings`, when given, is the settings file's text at start-up.
     explicit play_room(std::vector<rt::placed_actor> placed = {}, const std::string& settings = "",
@@ -37,7 +44,7 @@ struct play_room : support::test_room {
     std::filesystem::path settings_path() const { return box.save.path / "DATAdemo.SAV"; }
 
     void start() { w().start(); }
-    const std::string& text(const char* key) { return core::text(w(), key); }
+    const std::string& text(const char* key) { return text_of(w(), key); }
 };
 
 }  // namespace core_test

@@ -1,9 +1,12 @@
 // The settings file: what a first start runs with and stores, what a partial or damaged file
-// reads as, the round trip of all sixteen values, and a failed write that must keep the last
-// good file.
+// reads as, the round trip of all sixteen values, a failed write that must keep the last good
+// file, and a file that cannot be read, which must never be replaced.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/settings_file.hpp"
 #include "runtime/storage.hpp"
@@ -133,4 +136,101 @@ TEST(settings_file, a_write_that_fails_leaves_the_last_file_as_it_was) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(r.read_settings(), before);
     EXPECT_EQ(r.g().gmstartg, "[SPACE]");
+}
+
+namespace {
+
+// Drops the effective user to "nobody" while it lives when the tests run as root, whom no
+// permission bit stops from reading; `ok` is false when that cannot be done.
+struct as_unprivileged {
+    as_unprivileged() {
+        if (geteuid() == 0) dropped = seteuid(65534) == 0;
+        ok = geteuid() != 0;
+    }
+    ~as_unprivileged() {
+        if (dropped && seteuid(0) != 0) std::abort();
+    }
+    bool dropped = false, ok = false;
+};
+
+const std::string progress = "[A2]\nB2 = 2\n[A12]\nB12 = 7\n";
+
+std::string contents(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Ways a settings file can be there but unreadable, even to root; `same` says it is still
+// there, untouched.
+bool make_folder(const std::filesystem::path& f) {
+    std::filesystem::create_directory(f);
+    std::ofstream(f / "inside", std::ios::binary) << progress;
+    return true;
+}
+bool same_folder(const std::filesystem::path& f) {
+    return std::filesystem::is_directory(f) && contents(f / "inside") == progress &&
+           std::distance(std::filesystem::directory_iterator(f), {}) == 1;
+}
+bool make_pipe(const std::filesystem::path& f) { return mkfifo(f.c_str(), 0600) == 0; }
+bool same_pipe(const std::filesystem::path& f) { return std::filesystem::is_fifo(f); }
+bool make_unreadable(const std::filesystem::path& f) {
+    std::ofstream(f, std::ios::binary) << progress;
+    std::filesystem::permissions(f, std::filesystem::perms::owner_write);
+    return true;
+}
+bool same_file(const std::filesystem::path& f) {
+    std::filesystem::permissions(f, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+    return std::filesystem::is_regular_file(f) && contents(f) == progress;
+}
+
+}  // namespace
+
+TEST(settings_file, a_file_that_cannot_be_read_is_never_replaced_and_the_game_plays_on_defaults) {
+    const std::vector<double> creation = {1, 1, 1, 0, 0, 0, 0, 1, 0, 30, 0, 1, 0, 0, 0, 0};
+    struct way {
+        const char* name;
+        bool (*make)(const std::filesystem::path&);
+        bool (*same)(const std::filesystem::path&);
+        bool needs_unprivileged;
+    };
+    const way ways[] = {
+        {"a folder", make_folder, same_folder, false},
+        {"a named pipe", make_pipe, same_pipe, false},
+        {"a file without read permission", make_unreadable, same_file, true},
+    };
+    for (const way& wy : ways) {
+        SCOPED_TRACE(wy.name);
+        play_room r;
+        ASSERT_TRUE(wy.make(r.settings_path()));
+        // Anyone may write in the folder, so only the rule keeps the file from being replaced.
+        std::filesystem::permissions(r.box.save.path, std::filesystem::perms::all);
+        core::text_table::game();  // read from the data folder before the user changes
+        testing::internal::CaptureStderr();
+        {
+            as_unprivileged user;
+            if (wy.needs_unprivileged && !user.ok) {
+                testing::internal::GetCapturedStderr();
+                ADD_FAILURE() << "cannot drop to an unprivileged user to try it";
+                continue;
+            }
+            r.start();
+            r.frames(1);
+            EXPECT_EQ(fields_of(r.g()), creation);
+            r.g().level = 5;  // progress made meanwhile is not kept
+            r.w().goto_room("t_next");
+            r.frames(1);
+            r.w().restart_program();
+            r.frames(1);
+            r.w().goto_room("t_play");
+            r.frames(1);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(wy.same(r.settings_path()));
+        EXPECT_FALSE(std::filesystem::exists(r.box.save.path / "DATAdemo.SAV.tmp"));
+        // Said once for the whole run, restarts included, naming the file.
+        EXPECT_NE(said.find(r.settings_path().string() + " cannot be read"), std::string::npos) << said;
+        EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
+        EXPECT_EQ(said.find("cannot be read"), said.rfind("cannot be read")) << said;
+        EXPECT_EQ(said.find("could not be written"), std::string::npos) << said;
+    }
 }

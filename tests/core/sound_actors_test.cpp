@@ -95,17 +95,31 @@ TEST(sound_actors, an_emitter_follows_its_actor_from_its_first_update_and_its_en
     rt::actor* a = r.create("snd_m4a1", 300, 200);
     const int e = static_cast<int>(rt::field_or(*a, "emitter", 0));
     ASSERT_TRUE(r.w().sound().emitter_alive(e));
-    const rt::emitter_info& info = r.w().sound().emitters()[static_cast<std::size_t>(e - 1)];
+    const rt::emitter_info& info = *r.w().sound().emitter(e);
     EXPECT_EQ(info.x, 0) << "at the room's origin until the first update";
     EXPECT_EQ(info.gain, 5);
     EXPECT_EQ(info.ref_dist, 10);
     EXPECT_EQ(info.max_dist, 400);
     r.frames(1);
-    EXPECT_EQ(r.w().sound().emitters()[static_cast<std::size_t>(e - 1)].x, 300);
+    EXPECT_EQ(r.w().sound().emitter(e)->x, 300);
     r.frames(9);
     EXPECT_EQ(r.count("snd_m4a1"), 0);
     EXPECT_FALSE(r.w().sound().emitter_alive(e));
     EXPECT_EQ(voice_of(r.w(), "m4a1_snd"), nullptr) << "freeing the emitter stopped the shot";
+}
+
+TEST(sound_actors, a_long_fight_of_shots_keeps_as_many_emitters_as_sound_at_once) {
+    play_room r;
+    r.start();
+    // A shot with an emitter every frame for five minutes, each shot living 10 frames.
+    for (int f = 0; f < 9000; ++f) {
+        r.create(f % 2 ? "snd_m4a1" : "snd_trail", 100 + f % 300, 200);
+        r.frames(1);
+    }
+    EXPECT_LE(r.w().sound().emitters().size(), 11u);
+    const auto& all = r.w().sound().emitters();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const rt::emitter_info& e) { return e.alive; }),
+              r.count("snd_m4a1") + r.count("snd_trail"));
 }
 
 TEST(sound_actors, the_flame_turret_loop_sounds_once_and_a_room_end_frees_the_emitter) {

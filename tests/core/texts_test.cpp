@@ -80,6 +80,28 @@ TEST(text_table, a_missing_or_damaged_file_is_an_error_naming_it) {
     }
 }
 
+TEST(text_table, a_table_lacking_a_text_the_code_shows_is_refused_naming_the_key_and_its_line) {
+    support::temp_dir d;
+    const std::filesystem::path f =
+        write(d, "t.json", R"({"texts": [{"key": "hud1", "en": "WAVE ", "fr": "VAGUE "}]})");
+    const core::text_table t = core::text_table::load(f);
+    try {
+        t.check_declared(f);
+        ADD_FAILURE() << "a table of one text passed";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(f.string()), std::string::npos) << what;
+        EXPECT_NE(what.find("'gover1' ("), std::string::npos) << what;
+        EXPECT_NE(what.find("src/screens/end_screens.cpp:", what.find("'gover1' (")), std::string::npos) << what;
+        EXPECT_NE(what.find("'hud2' ("), std::string::npos) << what;
+        EXPECT_EQ(what.find("'hud1'"), std::string::npos) << what;
+    }
+    // The game's own table holds every one.
+    support::add_test_assets();
+    EXPECT_NO_THROW(core::text_table::game().check_declared("txt_loca.json"));
+    EXPECT_GT(core::text_key::declared().size(), 20u);
+}
+
 TEST(text_table, the_texts_follow_the_language_and_keep_the_last_one_for_another_code) {
     play_room r;
     r.start();

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/sdl_input.hpp"
+#include "waves/waves_fixture.hpp"
 
 namespace {
 
@@ -37,7 +38,9 @@ TEST(sdl_keys, letters_follow_the_layout_and_digits_their_place) {
         {SDLK_z, SDL_SCANCODE_W, 'Z'},
         {SDLK_AMPERSAND, SDL_SCANCODE_1, '1'},    // AZERTY's digit row without shift
         {SDLK_0, SDL_SCANCODE_0, '0'},
-        {SDLK_KP_5, SDL_SCANCODE_KP_5, '5'},
+        {SDLK_KP_5, SDL_SCANCODE_KP_5, rt::key::numpad0 + 5},  // the keypad is not the digit row
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, rt::key::numpad0},
+        {SDLK_UP, SDL_SCANCODE_KP_8, rt::key::numpad0 + 8},     // Num Lock off: still the keypad's 8
         {SDLK_RETURN, SDL_SCANCODE_RETURN, rt::key::enter},
         {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, rt::key::enter},
         {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, rt::key::backspace},
@@ -69,6 +72,30 @@ TEST(sdl_keys, an_azerty_key_event_reaches_the_game_and_shifts_share_one_key) {
     in.begin_frame();
     EXPECT_TRUE(in.key_released(rt::key::shift));
     EXPECT_TRUE(in.key_released('A'));
+}
+
+// Through SDL's own event queue, as the window's loop reads it: only the keypad's 8 holds the
+// countdown between waves, never the digit row's 8 or another keypad digit.
+TEST(sdl_keys, the_keypad_eight_from_the_event_queue_holds_the_countdown) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
+    struct row { SDL_Scancode sc; bool holds; };
+    const row rows[] = {{SDL_SCANCODE_8, false}, {SDL_SCANCODE_KP_9, false}, {SDL_SCANCODE_KP_8, true}};
+    for (const row& k : rows) {
+        SCOPED_TRACE(SDL_GetScancodeName(k.sc));
+        waves_test::wave_room r;
+        r.start();
+        r.frames(1);
+        platform::sdl_input sdl;
+        for (bool down : {true, false}) {
+            SDL_Event e = key_event(down, SDL_GetKeyFromScancode(k.sc), k.sc);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            SDL_Event got;
+            while (SDL_PollEvent(&got)) sdl.handle(got, r.in());
+            r.frames(1);
+        }
+        EXPECT_EQ(r.field("next_wave_in", "sec") == 9999, k.holds) << r.field("next_wave_in", "sec");
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(sdl_pointer, window_points_become_overlay_units_through_the_letterbox) {

@@ -231,12 +231,35 @@ TEST(room_data, repeats_and_stacks_expand_and_faults_name_the_file) {
     EXPECT_EQ(r.actors[6].type, "t_timer_probe");
     EXPECT_EQ(r.actors[12].scale_y, 2);
     EXPECT_EQ(r.actors[12].code, "c");
-    for (const char* bad : {R"({"actors": [{"x": 1}]})", R"({"width": -5})", "{not json", R"({"actors": 3})"}) {
+    // Each fault names the file and the place; values beyond sane bounds are refused before
+    // they are cast or laid out.
+    struct row { const char* text; const char* says; };
+    const row rows[] = {
+        {R"({"actors": [{"x": 1}]})", "actor 1 has no type"},
+        {R"({"width": -5})", "\"width\" is -5.0; a size is above 0"},
+        {R"({"height": 1e10})", "\"height\" is 10000000000.0; a size is above 0 and at most 16384"},
+        {R"({"view": {"width": 0}})", "view: \"width\""},
+        {"{not json", "bad JSON"},
+        {R"({"actors": 3})", "\"actors\" must be a list"},
+        {R"({"background": "#zz0000"})", "\"background\": \"#zz0000\" is not a colour"},
+        {R"({"background": [300, 0, 0]})", "\"background\": [300,0,0] is not a colour"},
+        {R"({"background": "red"})", "\"background\": \"red\" is not a colour"},
+        {R"({"actors": [{"type": "t_logger"}, {"type": "t_logger", "x": "left"}]})", "actor 2: \"x\" must be a number"},
+        {R"({"actors": [{"type": "t_logger", "repeat": [1e10, 1]}]})", "actor 1: \"repeat\" is [columns, rows]"},
+        {R"({"actors": [{"type": "t_logger", "repeat": [3, 0]}]})", "whole numbers from 1 to 1000"},
+        {R"({"actors": [{"type": "t_logger", "repeat": [2.5, 2]}]})", "whole numbers from 1 to 1000"},
+        {R"({"actors": [{"type": "t_logger", "repeat": [2, 2], "step": [32]}]})", "\"step\" is [x, y]"},
+        {R"({"actors": [{"types": ["t_logger", "t_logger"], "repeat": [1000, 100]}]})", "more than 100000 actors"},
+        {R"({"actors": [{"types": ["t_logger", 7]}]})", "\"types\" lists type names"},
+    };
+    for (const row& c : rows) {
         try {
-            rt::room_order::parse("r", write(bad));
-            ADD_FAILURE() << "accepted " << bad;
+            rt::room_order::parse("r", write(c.text));
+            ADD_FAILURE() << "accepted " << c.text;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("r.json"), std::string::npos) << e.what();
+            const std::string what = e.what();
+            EXPECT_NE(what.find("r.json: "), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
         }
     }
 }

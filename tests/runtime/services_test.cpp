@@ -42,6 +42,16 @@ TEST(input, presses_releases_and_edges_across_a_room_change) {
     EXPECT_TRUE(in.key_released('A'));
 }
 
+TEST(input, script_key_names_keep_the_keypad_apart_from_the_digit_row) {
+    struct row { const char* name; int code; };
+    const row rows[] = {
+        {"8", '8'}, {"kp8", rt::key::numpad0 + 8}, {"KP0", rt::key::numpad0}, {"kp9", rt::key::numpad0 + 9},
+        {"a", 'A'}, {"space", rt::key::space}, {"f12", rt::key::f1 + 11},
+        {"kp", -1}, {"kp10", -1}, {"kpx", -1},
+    };
+    for (const row& r : rows) EXPECT_EQ(rt::key_from_name(r.name), r.code) << r.name;
+}
+
 TEST(input, virtual_keys_follow_touch_points_and_the_mouse) {
     rt::input_state in;
     int h = in.add_virtual_key(100, 100, 50, 50, 'E');
@@ -140,6 +150,40 @@ TEST(sound, emitters_follow_and_freeing_stops_their_sound) {
     EXPECT_NEAR(a.voices().back().gain_now, 0.5, 1e-12);
     a.emitter_free(e);
     EXPECT_FALSE(a.is_playing(beep));
+}
+
+TEST(sound, freed_emitters_are_given_back_and_a_kept_handle_reaches_nothing) {
+    support::add_test_assets();
+    rt::audio a;
+    const int beep = rt::sound_id("t_beep");
+    // A long run of short-lived emitters, up to 24 alive at once: as many records, never more.
+    std::vector<int> alive;
+    for (int n = 0; n < 200000; ++n) {
+        alive.push_back(a.emitter_create());
+        ASSERT_NE(alive.back(), 0);
+        a.play_on(alive.back(), beep, false, 1);
+        if (alive.size() > static_cast<std::size_t>(n % 24)) {
+            a.emitter_free(alive.front());
+            alive.erase(alive.begin());
+        }
+    }
+    EXPECT_LE(a.emitters().size(), 24u);
+    EXPECT_EQ(a.voices().size(), alive.size());
+    // An old handle, kept after its emitter was freed, neither moves nor stops the one that took
+    // its record.
+    const int old = a.emitter_create();
+    a.emitter_free(old);
+    const int now = a.emitter_create();
+    ASSERT_NE(now, old);
+    a.play_on(now, beep, true, 1);
+    a.emitter_position(old, 500, 0, 0);
+    a.emitter_free(old);
+    EXPECT_EQ(a.play_on(old, beep, true, 1), 0);
+    EXPECT_FALSE(a.emitter_alive(old));
+    ASSERT_TRUE(a.emitter_alive(now));
+    EXPECT_EQ(a.emitter(now)->x, 0);
+    EXPECT_TRUE(a.voice_playing(a.voices().back().id));
+    EXPECT_EQ(a.voices().back().emitter, now);
 }
 
 TEST(storage, round_trip_defaults_and_damaged_values) {

@@ -8,6 +8,7 @@
 #include "runtime/assets.hpp"
 #include "screens/screens_fixture.hpp"
 #include "units/player_fixture.hpp"
+#include "units/solo2.hpp"
 
 TEST(end_screens, player_1_gets_the_starting_kit_and_forgets_its_weapon_change) {
     player_test::level_room r({{"solo", 700, 700}});
@@ -51,9 +52,18 @@ std::map<double, std::string> lines_at(screens_test::screen_room& r) {
 
 TEST(end_screens, each_shows_the_saving_icon_shuts_the_markets_and_freezes_the_players_but_the_game_over) {
     for (const char* screen : end_screens) {
-        screens_test::screen_room r({{"solo", 750, 750}});
+        screens_test::screen_room r({{"solo", 750, 750}, {"solo2", 900, 750}});
+        r.in().pad_connect(0, true, 1);  // player 2's pad while player 1 is on the keyboard
         r.frames(1);
+        units::solo& p1 = *r.w().one<units::solo>();
+        units::solo2& p2 = *r.w().one<units::solo2>();
+        p2.kit.life = 20;
+        p2.kit.wapb[4] = 60;
+        p2.varnext = 1;
         r.create(screen);
+        EXPECT_EQ(p2.kit.life, 100) << screen << ": player 2 takes the starting kit too";
+        EXPECT_EQ(p2.kit.wapb[4], 0) << screen;
+        EXPECT_EQ(p2.varnext, 0) << screen;
         ASSERT_EQ(r.count("auto_save_ic"), 1) << screen;
         r.frames(1);
         bool icon = false;
@@ -70,14 +80,17 @@ TEST(end_screens, each_shows_the_saving_icon_shuts_the_markets_and_freezes_the_p
         EXPECT_EQ(r.count("auto_save_ic"), 0) << screen << ": gone after 40 frames";
 
         const bool frozen = std::string(screen) != "o_dead_txt";
-        units::solo& p1 = *r.w().one<units::solo>();
-        const double x = p1.x;
+        const double x1 = p1.x, x2 = p2.x;
         r.in().key_event('D', true);
+        r.in().pad_axis_event(0, rt::pad_axis::lx, 1);
         r.create("market_p1");
+        r.create("marketp2");
         r.frames(5);
-        EXPECT_EQ(r.count("market_p1"), 0) << screen;
-        EXPECT_EQ(p1.x != x, !frozen) << screen << ": a key move";
+        EXPECT_EQ(r.count("market_p1") + r.count("marketp2"), 0) << screen;
+        EXPECT_EQ(p1.x != x1, !frozen) << screen << ": player 1's keys";
+        EXPECT_EQ(p2.x != x2, !frozen) << screen << ": player 2's stick";
         r.in().key_event('D', false);
+        r.in().pad_axis_event(0, rt::pad_axis::lx, 0);
         p1.speed = 7;  // the left touch stick
         p1.direction = 90;
         const double y = p1.y;

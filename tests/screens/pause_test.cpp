@@ -5,6 +5,7 @@
 #include "runtime/assets.hpp"
 #include "screens/screens_fixture.hpp"
 #include "units/solo.hpp"
+#include "units/solo2.hpp"
 
 using screens_test::screen_room;
 
@@ -22,9 +23,12 @@ TEST(pause, it_holds_the_players_and_shuts_their_markets_while_the_controller_an
     screen_room r({{"solo", 750, 750}, {"solo2", 800, 750}});
     r.frames(1);
     units::solo& p1 = *r.w().one<units::solo>();
+    units::solo2& p2 = *r.w().one<units::solo2>();
     for (const char* m : {"market_p1", "turretmarket_p1", "marketp2", "turretmarket_p2"}) r.create(m);
     p1.walk = p1.run = 1;
     p1.speed = 7;  // the left touch stick's motion
+    p2.walk = p2.run = 1;
+    r.first("leg_solo2")->image_speed = 1;
     const double bonus = r.g().timer[core::game_logic::bonus_timer];
     r.create("o_pause");
     r.g().langue = 2;
@@ -33,7 +37,9 @@ TEST(pause, it_holds_the_players_and_shuts_their_markets_while_the_controller_an
     EXPECT_EQ(p1.walk, 0);
     EXPECT_EQ(p1.run, 0);
     EXPECT_EQ(p1.speed, 0);
-    EXPECT_EQ(r.first("leg_solo")->image_speed, 0) << "the legs stop stepping";
+    EXPECT_EQ(p2.walk, 0);
+    EXPECT_EQ(p2.run, 0);
+    for (const char* legs : {"leg_solo", "leg_solo2"}) EXPECT_EQ(r.first(legs)->image_speed, 0) << legs << " stop stepping";
     EXPECT_EQ(r.g().timer[core::game_logic::bonus_timer], bonus - 1) << "the controller's timers run on";
     EXPECT_NE(drawn(r, screens_test::begin_pass, "CONTINUER fait une [ DOUBLE TAPE ], QUITTER appuie sur [ BACK ]"), nullptr)
         << "the text table follows the language in the same frame";

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/core_fixture.hpp"
 #include "core/game_logic.hpp"
 #include "core/txt_loca.hpp"
 #include "runtime/draw.hpp"
@@ -52,7 +53,7 @@ struct screen_room {
     rt::actor* first(const char* t) { return w().first(type(t)); }
     rt::actor* create(const char* t, double x = 0, double y = 0) { return w().create(type(t), x, y); }
     double field(const char* t, const char* f) { return rt::field_or(*first(t), f, -12345); }
-    const std::string& text(const char* key) { return core::text(w(), key); }
+    const std::string& text(const char* key) { return core_test::text_of(w(), key); }
 
     // A key or a mouse button down before the next frame and up after it.
     void tap_key(int key) {

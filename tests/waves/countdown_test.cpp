@@ -252,7 +252,7 @@ TEST(countdown, the_hidden_switch_holds_the_countdown_for_good) {
     wave_room r;
     r.start();
     r.frames(1);
-    r.tap(104);  // the numeric keypad's 8
+    r.tap(rt::key::numpad0 + 8);
     EXPECT_EQ(r.field("next_wave_in", "sec"), 9999);
 }
 

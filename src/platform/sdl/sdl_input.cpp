@@ -58,8 +58,12 @@ int sdl_input::key_code(int k, int sc) {
     // The digit row by its place: on AZERTY it types & é " ' ... without shift.
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
     if (sc == SDL_SCANCODE_0) return '0';
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + (k - SDLK_KP_1);
-    if (k == SDLK_KP_0) return '0';
+    // The keypad's digits by their place too, whether Num Lock is on or not: they are keys of
+    // their own, not the digit row's.
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return rt::key::numpad0 + 1 + (sc - SDL_SCANCODE_KP_1);
+    if (sc == SDL_SCANCODE_KP_0) return rt::key::numpad0;
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return rt::key::numpad0 + 1 + (k - SDLK_KP_1);
+    if (k == SDLK_KP_0) return rt::key::numpad0;
     if (k >= SDLK_F1 && k <= SDLK_F12) return rt::key::f1 + (k - SDLK_F1);
     switch (k) {
     case SDLK_BACKSPACE: return rt::key::backspace;
@@ -85,7 +89,8 @@ int sdl_input::key_code(int k, int sc) {
 
 void sdl_input::key(int code, bool down, rt::input_state& in) {
     if (code < 0 || code >= rt::key::count) return;
-    // Both shift keys (and both digit keys) are one game key: it is up when the last goes up.
+    // Both shift keys (and both Ctrl, Alt and Enter keys) are one game key: it is up when the
+    // last goes up.
     int& n = key_down_[static_cast<std::size_t>(code)];
     if (down) {
         if (n++ == 0) in.key_event(code, true);

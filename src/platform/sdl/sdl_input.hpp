@@ -2,7 +2,8 @@
 // back (pointer warp, cursor, rumble).
 //
 // Keys go by their layout-aware key code, so an AZERTY keyboard's letters read as the letters
-// printed on them; the digit row reads as digits on every layout. The pointer is converted into
+// printed on them; the digit row reads as digits on every layout, and the numeric keypad's
+// digits as the keypad's own keys. The pointer is converted into
 // overlay units through the letterbox. The first finger on a touch screen is touch point 0, the
 // mouse (SDL's own mouse events made from touches are ignored), later fingers points 1 to 4; a
 // double tap is a right-button press and release. Gamepads keep their slot by identity, so one
