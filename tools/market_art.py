@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes data/art/sprites/markets.json: the weapon markets' item panels and their level badge.
+"""Writes data/art/sprites/markets.json: the weapon markets' panels and their level badge.
 
-`market` holds player 1's catalogue, one frame an item; `market2` player 2's, the same panel
-mirrored for the right edge of the screen (its guns point toward the middle). Each panel is a HUD
-plate: the item's picture in a slot on the outer side (the price is written over its top), a band
-for the item's name, and three rows whose labels the game writes in front of the stat bars.
+`market_plate` is the panel's HUD plate: a slot on the outer side for the item's picture (the
+price is written over its top), a band for the item's name, and the rows whose labels the game
+writes in front of the stat bars. `market` holds player 1's items over it, one frame an item: the
+picture and the bars, which fade while the item is full; `market2` player 2's, mirrored for the
+right edge of the screen (its guns point toward the middle).
 
 The guns and the throwables are the HUD's own icons (data/art/sprites/hud.json), so the market
 shows what the HUD will show once the item is bought. Run it after changing those icons or the
@@ -156,19 +157,28 @@ def plate(rows):
 
 
 def panel(order, mirrored, note):
+    """The items' pictures and bars, one frame an item, to lay over the plate."""
     layers = []
     for frame, item in enumerate(order):
         _, (kind, index), stats = ITEMS[item]
-        content = plate(len(stats)) + [picture(kind, index)]
+        content = [picture(kind, index)]
         paint = BAR_LIFE if kind == "medikit" else BAR_ON
         for row, value in enumerate(stats):
             content += bars(row, value, paint)
         layers.append({"kind": "group", "note": ITEMS[item][0], "show": [frame], "layers": content})
     if mirrored:
-        layers = [{"kind": "group", "note": "player 1's panel, mirrored", "scale": [-1, 1], "pivot": [W / 2, H / 2],
+        layers = [{"kind": "group", "note": "player 1's layout, mirrored", "scale": [-1, 1], "pivot": [W / 2, H / 2],
                    "layers": layers}]
     return {"size": [W, H], "frames": len(order), "origin": [W, 0] if mirrored else [0, 0], "bbox": "none",
-            "speed": 0, "recipe": {"note": note, "shadow": True, "layers": layers}}
+            "speed": 0, "recipe": {"note": note, "outline": {"colour": "#050605", "width": 1}, "layers": layers}}
+
+
+def plates():
+    """The plate under the pictures: frame 0 with three stat rows, frame 1 with one (the medikit)."""
+    layers = [{"kind": "group", "show": [f], "layers": plate(rows)} for f, rows in enumerate([3, 1])]
+    return {"size": [W, H], "frames": 2, "origin": [0, 0], "bbox": "none", "speed": 0,
+            "recipe": {"note": "The market's plate, in the HUD's colours; player 2's is drawn mirrored.",
+                       "shadow": True, "layers": layers}}
 
 
 def badge():
@@ -196,8 +206,9 @@ def badge():
 
 
 sprites = {
-    "market": panel(PLAYER1, False, "Player 1's market panel, one frame per item of its catalogue."),
-    "market2": panel(PLAYER2, True, "Player 2's market panel, mirrored for the right edge; one frame per item."),
+    "market_plate": plates(),
+    "market": panel(PLAYER1, False, "Player 1's market items, one frame per item of its catalogue."),
+    "market2": panel(PLAYER2, True, "Player 2's market items, mirrored for the right edge; one frame per item."),
     "lvlreq": badge(),
 }
 OUT.write_text(json.dumps(sprites, indent=1) + "\n")

@@ -18,6 +18,7 @@ const rt::type_ref t_o_butt_back{"o_butt_back"};
 const rt::type_ref t_o_butt_left{"o_butt_left"};
 const rt::type_ref t_o_butt_right{"o_butt_right"};
 
+const rt::sprite_ref market_plate{"market_plate"};
 const rt::sprite_ref market{"market"};
 const rt::sprite_ref market2{"market2"};
 const rt::sprite_ref lvlreq{"lvlreq"};
@@ -99,6 +100,9 @@ void weapon_market::on_overlay(rt::canvas& c) {
     const auto mx = [&](double x) { return look_.mirrored ? rt::overlay_w - x : x; };
     const market_item& item = shown();
     draw_instructions(c);
+    // The plate stays solid under the picture, so a full item fades against it, not the floor.
+    const bool medikit = item.kind == item_kind::medikit;
+    c.sprite(market_plate.id(), medikit ? 1 : 0, mx(picture_x), picture_y, look_.mirrored ? -1 : 1, 1);
     c.sprite(look_.picture.id(), std::round(obj), mx(picture_x), picture_y, 1, 1, 0, rt::c_white, alphax);
     draw_text(c, price_x, price_y, core::whole_number(item.price) + " $");
     draw_text(c, label_x, label_y, item.label);
@@ -106,7 +110,7 @@ void weapon_market::on_overlay(rt::canvas& c) {
     core::game_logic* g = core::controller(w());
     if (g && rt::approx(g->story, 0) && g->level < item.level)
         c.sprite(lvlreq.id(), item.badge, mx(badge_x), badge_y);
-    if (item.kind == item_kind::medikit) {
+    if (medikit) {
         draw_text(c, stat_x, stat_y[0], core::text(w(), txt_stat4));
     } else {
         draw_text(c, stat_x, stat_y[0], core::text(w(), txt_stat1));
