@@ -15,6 +15,8 @@ namespace {
 const rt::sprite_ref s_bullet{"spr_bullet"};
 const rt::sprite_ref s_bullet2{"spr_bullet2"};
 const rt::sprite_ref s_bullet_mask{"mask_bullet"};
+const rt::sprite_ref s_rocket_mask{"mask_rocket"};
+const rt::sprite_ref s_rocket2_mask{"mask_rocket2"};
 const rt::sprite_ref s_line_mask{"mask_line_bullet"};
 const rt::sprite_ref s_grenade{"spr_grenade"};
 const rt::sprite_ref s_mine{"spr_mine"};
@@ -65,8 +67,8 @@ void draw_travel_line(rt::canvas& c, const rt::actor& a, rt::colour col, double 
 
 void bulletplay_niv1::on_create() {
     set_sprite(s_bullet.id());
-    // The box is wider than the streak: at 70 px a frame a narrow box would step over a hedge
-    // block or a walker between two frames.
+    // The box is as thick as the streak: what the streak crosses is hit, and its path of each
+    // frame (it is a fast mover) keeps it from stepping over a hedge block or a walker.
     mask_index = s_bullet_mask.id();
     image_speed = 0;
     speed += 70;
@@ -90,9 +92,9 @@ void bulletplay_niv1::on_draw(rt::canvas& c) {
 
 // ---------------------------------------------------------------- rockets
 
-void rocket::launch(int sprite, double speed_added, double opacity) {
+void rocket::launch(int sprite, int mask, double speed_added, double opacity) {
     set_sprite(sprite);
-    mask_index = s_bullet_mask.id();
+    mask_index = mask;
     image_speed = 0;
     speed += speed_added;
     alpha = opacity;
@@ -105,14 +107,14 @@ void rocket::on_collision(rt::type_id with, rt::actor&) {
 // Few fly at once, so they draw wherever they are, at the rotation their creator gave.
 void rocket::on_draw(rt::canvas& c) { draw_additive(c, *this, 2, alpha); }
 
-void bulletplay_niv2::on_create() { launch(s_bullet.id(), 50, 0.1 + w().visual_rng().below(1)); }
+void bulletplay_niv2::on_create() { launch(s_bullet.id(), s_rocket_mask.id(), 50, 0.1 + w().visual_rng().below(1)); }
 
 void bulletplay_niv2::on_destroy() {
     create(t_object32, x, y);
     create(t_explo_zone, x, y);
 }
 
-void bulletplay_niv3::on_create() { launch(s_bullet2.id(), 40, 1); }
+void bulletplay_niv3::on_create() { launch(s_bullet2.id(), s_rocket2_mask.id(), 40, 1); }
 
 void bulletplay_niv3::on_destroy() {
     for (int i = 0; i < 10; ++i) create(t_elec, x, y);

@@ -35,7 +35,8 @@ public:
     void fields(rt::field_visitor& v) override { v.real("alpha", alpha); }
 
 protected:
-    void launch(int sprite, double speed_added, double opacity);
+    // Its picture, and a box as thick as the picture's streak.
+    void launch(int sprite, int mask, double speed_added, double opacity);
 };
 
 // Leaves a scorch mark and an explosion.
