@@ -25,6 +25,7 @@ const rt::sprite_ref s_fire{"spr_fire"};
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_bullet_wall{"bullet_wall"};
+const rt::type_ref t_block{"block"};
 const rt::type_ref t_throw_wall{"throw_wall"};
 const rt::type_ref t_o_monster{"o_monster"};
 const rt::type_ref t_turelec{"turelec"};
@@ -81,7 +82,8 @@ void bulletplay_niv1::on_timer(int index) {
 }
 
 void bulletplay_niv1::on_collision(rt::type_id with, rt::actor&) {
-    if (with == t_bullet_wall) end_with_spark(*this, t_particle);
+    // A stack of crates stops a shot as a wall does.
+    if (with == t_bullet_wall || with == t_block) end_with_spark(*this, t_particle);
     else if (with == t_turelec || with == t_barriere) end_with_spark(*this, t_elec_part);
 }
 

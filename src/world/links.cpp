@@ -1,6 +1,7 @@
 #include "world/links.hpp"
 
 #include "core/game_logic.hpp"
+#include "core/unbuilt_types.hpp"
 #include "runtime/fields.hpp"
 
 namespace world {
@@ -16,6 +17,11 @@ bool high_detail(rt::world& w) {
 
 void shake_camera(rt::world& w, double intensity) {
     w.for_each(t_cam_p1, [&](rt::actor& a) { rt::set_field(a, "intensity", intensity); });
+}
+
+void shake_cameras(rt::world& w, double intensity) {
+    shake_camera(w, intensity);
+    core::unbuilt::cam_cine.for_each(w, [&](rt::actor& a) { rt::set_field(a, "intensity", intensity); });
 }
 
 }  // namespace world
