@@ -1,7 +1,7 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars,
 // the president the mate guards, the spider boss and what the allies leave in the story's rooms,
-// the turrets with their base, and the new-episode notice. Until a type is registered, "none of
-// it exists": counts are 0, there is no first one, nothing is made.
+// and the turrets with their base. Until a type is registered, "none of it exists": counts are 0,
+// there is no first one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
 // test fails as soon as one of them is registered. When you build one of these types, write its
@@ -60,7 +60,6 @@ struct unbuilt {
     static inline const unbuilt_type tower_pomp{"tower_pomp"};
     static inline const unbuilt_type tower_fire{"tower_fire"};
     static inline const unbuilt_type o_pied_turret{"o_pied_turret"};
-    static inline const unbuilt_type notif_newepisode{"notif_newepisode"};
 };
 
 }  // namespace core

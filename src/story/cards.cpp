@@ -6,7 +6,6 @@
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
 #include "core/txt_loca.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
@@ -18,6 +17,7 @@ const rt::type_ref t_fadeoutnoir{"fadeoutnoir"};
 const rt::type_ref t_fadetostory{"fadetostory"};
 const rt::type_ref t_fade_to_mission{"fade_to_mission"};
 const rt::type_ref t_auto_save_ic{"auto_save_ic"};
+const rt::type_ref t_notif_newepisode{"notif_newepisode"};
 const core::text_key k_pres1{"pres1"};
 const core::text_key k_pres3{"pres3"};
 const core::text_key k_pres4{"pres4"};
@@ -200,7 +200,7 @@ void episode_unlocker::on_create() {
     for (const episode_raise& r : episode_raises) {
         if (w().room_name() != r.room || !rt::approx(g->episodelock, r.from)) continue;
         g->episodelock = r.to;
-        core::unbuilt::notif_newepisode.create(w(), 0, 0);
+        w().create(t_notif_newepisode, 0, 0);
         break;
     }
 }

@@ -27,6 +27,7 @@ TEST(episode_unlocker, a_first_play_of_an_end_room_opens_the_next_episode_and_re
         s.g().episodelock = r.counter;
         s.create("episode_unlocker");
         EXPECT_EQ(s.g().episodelock, r.after);
+        EXPECT_EQ(s.count("notif_newepisode"), r.after != r.counter ? 1 : 0);
         EXPECT_EQ(s.count("auto_save_ic"), 1) << "the saving icon shows every time";
     }
 }
