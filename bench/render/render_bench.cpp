@@ -1,28 +1,39 @@
-// The renderer on a game-like frame at 1280 x 720 (run under Xvfb on the machine's software GL):
-// 1000 sprites of about 40 px, 1500 particles, a 1500 x 1500 darkness target with its lights,
-// the CRT screen pass and the HUD. A frame has 33.3 ms; the logic needs its share of that too.
+// The game's heaviest frame (render/heavy_frame.hpp) at 1280 x 720, run under Xvfb on the
+// machine's software GL: each iteration is one frame of the game's logic and its drawing, as the
+// window runs them, and must fit the 33.3 ms of a frame. `logic_ms` and `draw_ms` split the time;
+// `all_threads_cpu_ms` counts llvmpipe's own drawing threads too.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <sys/resource.h>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "art_bridge.hpp"
+#include "game_setup.hpp"
 #include "platform/sdl/gl_window.hpp"
 #include "platform/sdl/renderer.hpp"
-#include "render/scene.hpp"
+#include "render/heavy_frame.hpp"
+#include "runtime/assets.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
-// Processor time of every thread of the process (llvmpipe draws on threads of its own), in ms.
+// Processor time of every thread of the process, in ms.
 double process_cpu_ms() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-void scene_frame(benchmark::State& state) {
-    bench::add_scene_assets();
+double ms_since(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+void heavy_frame(benchmark::State& state) {
+    game::setup();
     std::unique_ptr<platform::gl_window> win;
     try {
         win = std::make_unique<platform::gl_window>("render bench", 1280, 720, false);
@@ -32,21 +43,42 @@ void scene_frame(benchmark::State& state) {
     }
     SDL_GL_SetSwapInterval(0);  // measure the drawing, not the display's refresh
     platform::renderer r;
-    bench::load(r);
-    bench::scene s;
-    rt::frame_lists f;
-    double cpu0 = process_cpu_ms();
-    for (auto _ : state) {
-        s.frame(f);
-        r.draw_frame(f, s.targets(), 1280, 720);
+    r.load_sprites(rt::assets::global(), game::art_pictures);
+    r.load_fonts(rt::assets::global());
+    auto s = support::sandbox::game_rooms(7);
+    rt::world& w = s->w();
+    w.start();
+    // 0: the mate beside player 1; 1: player 2.
+    bench::stage_heavy_frame(w, state.range(0) == 1 ? bench::party::player_2 : bench::party::mate);
+    auto draw = [&] {
+        r.draw_frame(w.lists(), w.targets(), 1280, 720);
         win->swap();
         glFinish();  // llvmpipe draws on threads of its own: wait for the frame to be done
+    };
+    // Into the steady state: the crowd has reached the fire and the blood lies on the ground.
+    for (int i = 0; i < 150; ++i) {
+        w.frame();
+        draw();
     }
-    state.counters["all_threads_cpu_ms"] = (process_cpu_ms() - cpu0) / static_cast<double>(state.iterations());
+    double logic = 0, drawing = 0, actors = 0;
+    double cpu0 = process_cpu_ms();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        w.frame();
+        logic += ms_since(t0);
+        auto t1 = std::chrono::steady_clock::now();
+        draw();
+        drawing += ms_since(t1);
+        actors += static_cast<double>(w.all().size());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["all_threads_cpu_ms"] = (process_cpu_ms() - cpu0) / n;
+    state.counters["logic_ms"] = logic / n;
+    state.counters["draw_ms"] = drawing / n;
     state.counters["draw_calls"] = r.draw_calls();
-    state.counters["particles"] = s.particle_count();
-    state.counters["sprites"] = bench::scene::figures;
+    state.counters["actors"] = actors / n;
+    state.counters["enemies"] = w.count(rt::registry::global().find("o_monster"));
 }
-BENCHMARK(scene_frame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(heavy_frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

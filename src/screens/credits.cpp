@@ -4,7 +4,6 @@
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
 #include "core/txt_loca.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/draw.hpp"
 #include "runtime/system.hpp"
@@ -15,6 +14,7 @@ namespace screens {
 
 namespace {
 const rt::type_ref t_solo{"solo"};
+const rt::type_ref t_colo_tuto{"colo_tuto"};
 const core::text_key tip_keys[o_help::tips] = {
     core::text_key{"tips1"}, core::text_key{"tips2"}, core::text_key{"tips3"},
     core::text_key{"tips4"}, core::text_key{"tips5"}, core::text_key{"tips6"},
@@ -125,7 +125,7 @@ void o_help::on_step() {
 void o_help::on_overlay(rt::canvas& c) {
     const core::game_logic* g = core::controller(w());
     if (!g || !w().exists(t_solo) || rt::approx_ge(g->episodelock, known_from)) return;
-    if (core::unbuilt::colo_tuto.count(w()) > 0) return;  // the instructor speaks instead
+    if (w().exists(t_colo_tuto)) return;  // the instructor speaks instead
     const int i = static_cast<int>(tip) - 1;
     if (i < 0 || i >= tips) return;
     c.set_font(core::font2.id());

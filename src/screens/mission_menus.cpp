@@ -28,7 +28,7 @@ const core::text_key* const rule_names[] = {&txt_mod1, &txt_mod2, &txt_mod3, &tx
 
 // One line each: the area, its name, the level that opens it, and the room its mission starts in.
 const mission_area area_table[] = {
-    {"forest_m", "FOREST", 1, "area_forest"},
+    {"forest_m", "FOREST", 1, "mission_title_forest"},
     {"city_m", "CITY", 3, "area_city"},
     {"warehous_m", "WAREHOUSE", 9, "area_warehouse"},
     {"rail_m", "RAILROAD", 15, "area_railroad"},

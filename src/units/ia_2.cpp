@@ -83,14 +83,19 @@ void IA_2::on_step() {
 }
 
 // The shot goes along the exact aim, not the smoothed facing: a mate still turning hits all the same.
+// The gun sits 20 px to the side of the mate's centre, and a bullet only hits what its thin streak
+// crosses, so the shot is aimed from the muzzle at the target: along `dir` itself it would pass
+// beside a walker.
 void IA_2::fire_when_ready() {
     if (timer[fire_timer] >= 0 || !is_set(shoot)) return;
     rt::world& wd = w();
     rt::random& r = wd.rng();
     const double mx = x + rt::lengthdir_x(muzzle_reach, dir + muzzle_turn);
     const double my = y + rt::lengthdir_y(muzzle_reach, dir + muzzle_turn);
+    const rt::actor* aimed = wd.find(static_cast<std::uint64_t>(target));
+    const double line = aimed ? rt::point_direction(mx, my, aimed->x, aimed->y) : dir;
     if (rt::actor* b = wd.create(t_bulletplay_niv1, mx, my); b && b->alive()) {
-        b->direction = dir + r.range(-shot_spread, shot_spread);
+        b->direction = line + r.range(-shot_spread, shot_spread);
         b->image_angle = dir;
         b->speed += r.range(-shot_speed_spread, shot_speed_spread);
     }

@@ -40,12 +40,13 @@ void register_types(rt::registry& r) {
     r.add<o_noway>("o_noway").static_obstacle();
 
     // The players' projectiles: every one ends on a bullet_wall but the grenades and mines; the
-    // mines stop on a throw_wall.
-    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "turelec", "barriere"});
-    r.add<bulletplay_niv2>("bulletplay_niv2").collides({"o_monster", "bullet_wall"});
-    r.add<bulletplay_niv3>("bulletplay_niv3").collides({"o_monster", "bullet_wall"});
-    r.add<bulletplay_niv4>("bulletplay_niv4").collides({"bullet_wall"});
-    r.add<o_bullet>("o_bullet").collides({"bullet_wall"});
+    // mines stop on a throw_wall. Bullets and rockets outrun a hedge block or a walker in a frame,
+    // so they meet what lies along their path.
+    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "block", "turelec", "barriere"}).fast_mover();
+    r.add<bulletplay_niv2>("bulletplay_niv2").collides({"o_monster", "bullet_wall"}).fast_mover();
+    r.add<bulletplay_niv3>("bulletplay_niv3").collides({"o_monster", "bullet_wall"}).fast_mover();
+    r.add<bulletplay_niv4>("bulletplay_niv4").collides({"bullet_wall"}).fast_mover();
+    r.add<o_bullet>("o_bullet").collides({"bullet_wall"}).fast_mover();
     r.add<grenade_bullet>("grenade_bullet");
     r.add<grenade_bullet2>("grenade_bullet2");
     r.add<o_mine1>("o_mine1").collides({"throw_wall"});

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <epoxy/gl.h>
+
 #include "platform/gl_fixture.hpp"
 #include "runtime/math.hpp"
 #include "support/test_world.hpp"
@@ -425,4 +427,66 @@ TEST_F(shapes, lines_rectangles_circles_and_triangles) {
     EXPECT_GT(unpack(tri[2 * 100 + 2]).r, 240);
     EXPECT_GT(unpack(tri[2 * 100 + 95]).b, 200);
     EXPECT_EQ(unpack(tri[99 * 100 + 99]).a, 0);
+}
+
+class atlas : public gl_test {};
+
+// A page is only as tall as what it holds: it grows, on the GPU, when more comes, and what it
+// held before stays where its coordinates, asked for again, say.
+TEST_F(atlas, a_page_grows_for_more_and_keeps_what_it_held) {
+    platform::texture_atlas a(1024);
+    int changes = 0;
+    a.before_change = [&] { ++changes; };
+    EXPECT_EQ(a.bytes(), 1024u * platform::texture_atlas::grow_rows * 4);
+    platform::picture first = solid(30, 20, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            first.rgba[static_cast<std::size_t>(y * 30 + x)] = 0xFF000000u | static_cast<std::uint32_t>(x * 8) |
+                                                               (static_cast<std::uint32_t>(y * 12) << 8);
+    const platform::atlas_region kept = a.add(first.w, first.h, first.rgba.data());
+    EXPECT_EQ(changes, 0);
+    // Forty 100 x 100 pictures take four shelves of ten: the page grows once for all of them.
+    platform::picture block = solid(100, 100, 0xFF0000FFu);
+    std::vector<platform::texture_atlas::picture_ref> refs(40, {100, 100, block.rgba.data()});
+    std::vector<platform::atlas_region> placed = a.add_all(refs);
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(a.pages(), 1);
+    const std::size_t rows = a.bytes() / (1024u * 4);
+    EXPECT_EQ(rows, 512u);
+    std::vector<std::uint32_t> page(1024 * rows);
+    glBindTexture(GL_TEXTURE_2D, a.texture(0));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.data());
+    auto at = [&](const platform::atlas_region& r, int x, int y) {
+        const platform::atlas_uv uv = a.uv(r);
+        const auto px = static_cast<int>(std::lround(uv.u0 * 1024)) + x;
+        const auto py = static_cast<int>(std::lround(uv.v0 * static_cast<float>(rows))) + y;
+        return page[static_cast<std::size_t>(py) * 1024 + static_cast<std::size_t>(px)];
+    };
+    for (int y = 0; y < 20; y += 3)
+        for (int x = 0; x < 30; x += 4) ASSERT_EQ(at(kept, x, y), first.rgba[static_cast<std::size_t>(y * 30 + x)]) << x << "," << y;
+    EXPECT_EQ(at(placed.back(), 99, 99), 0xFF0000FFu);
+    EXPECT_NEAR(a.uv(kept).v1 - a.uv(kept).v0, 20.0 / static_cast<double>(rows), 1e-6);
+}
+
+// Letters met for the first time in a frame can make a page grow under sprites already gathered
+// for drawing: those still show their own pixels.
+TEST_F(atlas, a_page_that_grows_mid_frame_keeps_the_sprites_already_drawn) {
+    // One sprite that fills the first page's rows exactly, so the first letter needs more.
+    const int w = 4000, h = platform::texture_atlas::grow_rows - 4 - 2;
+    platform::picture tall = solid(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            tall.rgba[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] =
+                0xFF000000u | static_cast<std::uint32_t>(y) << 8 | static_cast<std::uint32_t>(x % 200);
+    int id = add_sprite("t_tall", tall);
+    reset_renderer();
+    auto px = draw_into(200, 200, {rt::cmd_filter{false}, rt::cmd_sprite{id, 0, rt::affine::translate(-1000, -20), rt::c_white, 1},
+                                   rt::cmd_text{"Wq", 0, rt::halign::left, rt::valign::top, 10, 150, 1, 1, 0, rt::c_white, 1}});
+    for (int y = 0; y < 140; y += 13)
+        for (int x = 0; x < 200; x += 17) {
+            auto p = unpack(px[static_cast<std::size_t>(y * 200 + x)]);
+            ASSERT_EQ(p.g, y + 20) << x << "," << y;
+            ASSERT_EQ(p.r, (x + 1000) % 200) << x << "," << y;
+        }
+    EXPECT_FALSE(ink_box(std::vector<std::uint32_t>(px.begin() + 150 * 200, px.end()), 200, 50).empty());
 }

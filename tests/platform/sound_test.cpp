@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/sdl/sound.hpp"
@@ -239,4 +241,105 @@ TEST_F(sound_test, a_gain_above_one_is_louder_in_the_mix) {
     double a = 0, b = 0;
     ASSERT_TRUE(burst_peaks(wav, a, b));
     EXPECT_NEAR(b / a, 1.1, 0.03);
+}
+
+namespace {
+// Tunes take a while to make; the test's take a tenth of a second, and count how often each is.
+struct slow_tunes {
+    std::mutex m;
+    std::map<std::string, int> made;
+    platform::samples operator()(const rt::sound_info& s) {
+        if (s.music) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::lock_guard<std::mutex> hold(m);
+        ++made[s.name];
+        return tone(s);
+    }
+    int count(const std::string& name) {
+        std::lock_guard<std::mutex> hold(m);
+        return made[name];
+    }
+};
+
+int add_tune(const std::string& name) {
+    rt::sound_info t;
+    t.name = name;
+    t.length = 4;
+    t.music = true;
+    return rt::assets::global().add_sound(t);
+}
+
+// Runs frames of the model and the device until the voice has a source, up to ten seconds (a
+// loaded machine, a sanitised build).
+bool frames_until_heard(rt::audio& model, platform::sound_device& dev, int voice, std::uint64_t& frame) {
+    for (int i = 0; i < 300 && !dev.voice_source(voice).exists; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        model.advance_frame(++frame);
+        dev.sync(model);
+    }
+    return dev.voice_source(voice).exists;
+}
+}  // namespace
+
+// The window opens without waiting for the sounds. A tune asked for before it is made starts
+// once it is, at the place the model has reached meanwhile; an effect asked for while the
+// background is busy plays at once.
+TEST_F(sound_test, a_tune_made_late_starts_where_the_model_is_and_effects_never_wait) {
+    const int tune = add_tune("t_tune");
+    model.set_asset_count(rt::assets::global().sounds().size());
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    auto maker = std::make_shared<slow_tunes>();
+    platform::sound_device dev(rt::assets::global(), [maker](const rt::sound_info& s) { return (*maker)(s); });
+    ASSERT_TRUE(dev.open());
+    std::uint64_t frame = 1;
+    int v = model.play(tune, 5, true);
+    dev.sync(model);
+    EXPECT_FALSE(dev.voice_source(v).exists);  // being made
+    int shot = model.play(beep, 1, false);
+    dev.sync(model);
+    EXPECT_TRUE(dev.voice_source(shot).playing);
+    ASSERT_TRUE(frames_until_heard(model, dev, v, frame));
+    auto st = dev.voice_source(v);
+    EXPECT_TRUE(st.playing);
+    EXPECT_TRUE(st.looping);
+    const rt::voice* mv = nullptr;
+    for (const auto& x : model.voices())
+        if (x.id == v) mv = &x;
+    ASSERT_NE(mv, nullptr);
+    EXPECT_GT(mv->position, 2);
+    EXPECT_NEAR(st.offset, mv->position / 30.0, 0.1);
+    EXPECT_EQ(maker->count("t_tune"), 1);
+}
+
+// However many tunes the game holds, only those playing, and a few more within the budget, keep
+// their buffers; one given back is made again when it is asked for.
+TEST_F(sound_test, silent_tunes_give_their_buffers_back_past_the_budget) {
+    const int first = add_tune("t_tune"), second = add_tune("t_tune2");
+    model.set_asset_count(rt::assets::global().sounds().size());
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    auto maker = std::make_shared<slow_tunes>();
+    platform::sound_device dev(rt::assets::global(), [maker](const rt::sound_info& s) { return (*maker)(s); },
+                               nullptr, 1);
+    ASSERT_TRUE(dev.open());
+    std::uint64_t frame = 1;
+    int a = model.play(first, 5, true);
+    dev.sync(model);
+    ASSERT_TRUE(frames_until_heard(model, dev, a, frame));
+    model.stop_voice(a);
+    int b = model.play(second, 5, true);
+    dev.sync(model);
+    ASSERT_TRUE(frames_until_heard(model, dev, b, frame));
+    int effects = 0;
+    for (const auto& s : rt::assets::global().sounds()) effects += s.music ? 0 : 1;
+    // The playing tune stays, over the budget as it is; the silent one went.
+    for (int i = 0; i < 1000 && dev.buffered() < effects + 1; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        dev.sync(model);
+    }
+    EXPECT_EQ(dev.buffered(), effects + 1);
+    int again = model.play(first, 5, true);
+    dev.sync(model);
+    ASSERT_TRUE(frames_until_heard(model, dev, again, frame));
+    EXPECT_EQ(maker->count("t_tune"), 2);
+    EXPECT_EQ(maker->count("t_tune2"), 1);
+    EXPECT_TRUE(dev.voice_source(b).playing);  // both play now
 }

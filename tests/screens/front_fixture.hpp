@@ -24,7 +24,8 @@ struct front {
     // starts the world itself.
     explicit front(const std::vector<std::string>& extra_rooms = {}, const char* settings = nullptr, bool start = true)
         : box(support::sandbox::game_rooms()) {
-        for (const std::string& r : extra_rooms) box->order.add(support::room(r, 1280, 720));
+        for (const std::string& r : extra_rooms)
+            if (!box->order.find(r)) box->order.add(support::room(r, 1280, 720));
         if (settings) write_settings(settings);
         if (start) w().start();
     }

@@ -81,7 +81,7 @@ TEST(menus, the_areas_open_at_their_levels_once_their_rooms_exist) {
     f.frames(1);
     EXPECT_DOUBLE_EQ(f.alpha_of("FOREST"), 0.3);
     f.tap("forest_m");
-    EXPECT_EQ(f.room(), "area_forest");
+    EXPECT_EQ(f.room(), "mission_title_forest") << "its mission opens on its title card";
 }
 
 TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only_once_their_room_exists) {
@@ -115,11 +115,16 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
     front f;
     f.g().episodelock = 11;
     f.enter("r_menustory");
-    EXPECT_EQ(f.shown("LOCKED"), 10u);
+    EXPECT_EQ(frame_of(f, 0), 1) << "the game holds the first episode";
+    EXPECT_EQ(f.shown("LOCKED"), 9u);
     EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
-    f.tap("mission0");
-    f.pad(rt::pad_button::a);
+    f.tap("mission1");
+    f.tap("mission10");
     EXPECT_EQ(f.room(), "r_menustory");
+    f.in().mouse_move(0, 0);
+    f.enter("r_menustory");
+    f.pad(rt::pad_button::a);
+    EXPECT_EQ(f.room(), "solo_pres0");
 }
 
 TEST(menus, entering_the_main_menu_gives_the_last_run_up_and_empties_the_bought_ammunition) {
@@ -283,7 +288,7 @@ TEST(menus, keys_and_pads_choose_the_focused_entry) {
         {"r_menugametype", {rt::key::left, rt::key::enter}, "r_menumode"},
         {"r_menumode", {rt::key::down, rt::key::enter}, "r_menustory"},
         {"r_menumode", {rt::key::down, rt::key::down, rt::key::enter}, "r_menuarea"},
-        {"r_menuarea", {rt::key::down, rt::key::enter}, "area_forest"},
+        {"r_menuarea", {rt::key::down, rt::key::enter}, "mission_title_forest"},
         {"r_option", {rt::key::up, rt::key::enter}, "r_menu"},
     };
     for (const row& r : rows) {

@@ -1,8 +1,10 @@
 #include "platform/sdl/app.hpp"
 
+#include <future>
 #include <iostream>
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 
 namespace platform {
@@ -14,18 +16,32 @@ double now_seconds() {
 }  // namespace
 
 sdl_app::sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_maker sounds) {
+    // Pictures and tunes are made in large buffers that live a moment, on many threads. The C
+    // library's allocator would raise its thresholds after the first of them and then keep the
+    // memory of all the others in its per-thread pools for good; with the thresholds fixed, a
+    // large buffer goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     // A touch screen's first finger is the mouse in the game's own terms; SDL's imitation mouse
     // events are ignored, and a mouse never makes touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    window_ = std::make_unique<gl_window>("Infected Waves", start_w, start_h, false,
-                                          SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-    renderer_ = std::make_unique<renderer>();
-    renderer_->load_sprites(cat, pictures);
+    // The pictures are made on the other cores while the window and its GL context open.
+    std::future<made_pictures> made =
+        std::async(std::launch::async, [&cat, &pictures] { return renderer::make_pictures(cat, pictures); });
+    try {
+        window_ = std::make_unique<gl_window>("Infected Waves", start_w, start_h, false,
+                                              SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        renderer_ = std::make_unique<renderer>();
+    } catch (...) {
+        made.wait();
+        throw;
+    }
+    renderer_->load_sprites(cat, made.get());
     renderer_->load_fonts(cat);
+    // The sounds are made in the background once the first frame is up.
     sound_ = std::make_unique<sound_device>(cat, std::move(sounds));
-    sound_->preload();
     system_ = std::make_unique<sdl_system>(window_->sdl());
     int w = 0, h = 0;
     window_->size(w, h);

@@ -20,7 +20,7 @@ class sdl_app {
 public:
     static constexpr int start_w = 1280, start_h = 720;
 
-    // Opens the window and makes every sprite's picture and every sound's buffer; throws
+    // Opens the window, makes every sprite's picture and opens the sound device; throws
     // window_error without a display or OpenGL 3.3.
     sdl_app(const rt::assets& cat, const picture_maker& pictures, sound_maker sounds);
     ~sdl_app();

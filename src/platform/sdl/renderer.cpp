@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include "platform/sdl/shaders.hpp"
 #include "runtime/parallel.hpp"
@@ -132,6 +133,8 @@ renderer::renderer() {
     glEnable(GL_BLEND);
 
     atlas_ = std::make_unique<texture_atlas>(page_size);
+    // What was gathered with a page's old coordinates is drawn before the page grows.
+    atlas_->before_change = [this] { flush(); };
     fonts_ = std::make_unique<font_set>(*atlas_);
     verts_.reserve(max_batch_vertices);
 }
@@ -157,22 +160,33 @@ bool renderer::warn_once(const std::string& what) {
     return true;
 }
 
-void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
+made_pictures renderer::make_pictures(const rt::assets& cat, const picture_maker& make) {
+    // Every sprite is made on its own: all of them at once on every core.
+    made_pictures m;
+    m.frames.resize(cat.sprites().size());
+    m.faults.resize(cat.sprites().size());
+    rt::in_parallel(cat.sprites().size(), [&](std::size_t i) {
+        try {
+            m.frames[i] = make(cat.sprites()[i]);
+        } catch (const std::exception& e) {
+            m.faults[i] = e.what();
+        }
+    });
+    return m;
+}
+
+void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) { load_sprites(cat, make_pictures(cat, make)); }
+
+void renderer::load_sprites(const rt::assets& cat, made_pictures made) {
     struct pending { int spr, frame; picture pic; };
     std::vector<pending> all;
     sprites_.assign(cat.sprites().size(), {});
     opaque_.assign(cat.sprites().size(), {});
     sprite_sizes_ = cat.sprites();
-    // Every sprite is made on its own: all of them at once on every core.
-    std::vector<std::vector<picture>> made_frames(cat.sprites().size());
-    std::vector<std::string> faults(cat.sprites().size());
-    rt::in_parallel(cat.sprites().size(), [&](std::size_t i) {
-        try {
-            made_frames[i] = make(cat.sprites()[i]);
-        } catch (const std::exception& e) {
-            faults[i] = e.what();
-        }
-    });
+    std::vector<std::vector<picture>>& made_frames = made.frames;
+    std::vector<std::string>& faults = made.faults;
+    made_frames.resize(cat.sprites().size());
+    faults.resize(cat.sprites().size());
     for (const auto& s : cat.sprites()) {
         std::vector<picture> frames = std::move(made_frames[static_cast<std::size_t>(s.id)]);
         bool made = faults[static_cast<std::size_t>(s.id)].empty();
@@ -201,13 +215,21 @@ void renderer::load_sprites(const rt::assets& cat, const picture_maker& make) {
     }
     // Tallest first packs the shelves tightly.
     std::stable_sort(all.begin(), all.end(), [](const pending& a, const pending& b) { return a.pic.h > b.pic.h; });
-    for (auto& p : all) {
-        sprites_[static_cast<std::size_t>(p.spr)][static_cast<std::size_t>(p.frame)] =
-            atlas_->add(p.pic.w, p.pic.h, p.pic.rgba.data());
+    std::vector<texture_atlas::picture_ref> refs;
+    refs.reserve(all.size());
+    for (const auto& p : all) refs.push_back({p.pic.w, p.pic.h, p.pic.rgba.data()});
+    const std::vector<atlas_region> regions = atlas_->add_all(refs);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        pending& p = all[k];
+        sprites_[static_cast<std::size_t>(p.spr)][static_cast<std::size_t>(p.frame)] = regions[k];
         opaque_[static_cast<std::size_t>(p.spr)][static_cast<std::size_t>(p.frame)] =
             std::all_of(p.pic.rgba.begin(), p.pic.rgba.end(), [](std::uint32_t px) { return (px >> 24) == 255; });
-        if (p.pic.w * p.pic.h <= small_frame_pixels) small_frames_[frame_key(p.spr, p.frame)] = std::move(p.pic);
     }
+    // The pictures live on in the textures alone. They were made on many threads at once, whose
+    // freed blocks the allocator would otherwise keep for nothing.
+    all.clear();
+    all.shrink_to_fit();
+    malloc_trim(0);
 }
 
 void renderer::load_fonts(const rt::assets& cat) { fonts_->load(cat); }
@@ -391,7 +413,8 @@ void renderer::draw_sprite(int spr, int frame, const rt::affine& xf, std::uint32
     if (r.page < 0) return;
     const rt::sprite_info& s = sprite_sizes_[static_cast<std::size_t>(spr)];
     prepare(r.page, atlas_->texture(r.page), linear_, false);
-    push_box(xf, -s.origin_x, -s.origin_y, s.width - s.origin_x, s.height - s.origin_y, r.u0, r.v0, r.u1, r.v1, rgba);
+    const atlas_uv t = atlas_->uv(r);
+    push_box(xf, -s.origin_x, -s.origin_y, s.width - s.origin_x, s.height - s.origin_y, t.u0, t.v0, t.u1, t.v1, rgba);
 }
 
 void renderer::draw_text(const rt::cmd_text& t, const surface& s) {
@@ -404,7 +427,8 @@ void renderer::draw_text(const rt::cmd_text& t, const surface& s) {
         // Letters are always filtered: they are drawn near their raster size, and rotated or
         // scaled text stays smooth.
         prepare(r.page, atlas_->texture(r.page), true, false);
-        push_box(xf, g.x, g.y, g.x + g.w, g.y + g.h, r.u0, r.v0, r.u1, r.v1, rgba);
+        const atlas_uv uv = atlas_->uv(r);
+        push_box(xf, g.x, g.y, g.x + g.w, g.y + g.h, uv.u0, uv.v0, uv.u1, uv.v1, rgba);
     }
 }
 
@@ -469,15 +493,11 @@ unsigned renderer::repeat_texture(int spr, int frame) {
     std::uint64_t key = frame_key(spr, frame);
     auto it = repeat_.find(key);
     if (it != repeat_.end()) return it->second;
-    auto pic = small_frames_.find(key);
-    if (pic == small_frames_.end()) return 0;
+    const atlas_region& r = sprites_[static_cast<std::size_t>(spr)][static_cast<std::size_t>(frame)];
+    if (r.w * r.h > small_frame_pixels) return 0;
     flush();
-    unsigned tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pic->second.w, pic->second.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pic->second.rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // Copied from the atlas on the GPU: the picture itself is not kept anywhere else.
+    unsigned tex = atlas_->copy_out(r);
     repeat_.emplace(key, tex);
     return tex;
 }
@@ -487,11 +507,12 @@ void renderer::draw_background(int spr, int frame, bool tiled, double ox, double
     if (spr < 0 || spr >= static_cast<int>(sprites_.size()) || sprites_[static_cast<std::size_t>(spr)].empty()) return;
     const auto& frames = sprites_[static_cast<std::size_t>(spr)];
     frame = std::clamp(frame, 0, static_cast<int>(frames.size()) - 1);
-    const atlas_region& r = frames[static_cast<std::size_t>(frame)];
-    if (r.page < 0) return;
+    const atlas_region& reg = frames[static_cast<std::size_t>(frame)];
+    if (reg.page < 0) return;
+    const atlas_uv r = atlas_->uv(reg);
     double l = std::min(x1, x2), t = std::min(y1, y2), rr = std::max(x1, x2), b = std::max(y1, y2);
     if (!tiled) {
-        prepare(r.page, atlas_->texture(r.page), linear_, false);
+        prepare(reg.page, atlas_->texture(reg.page), linear_, false);
         const double x[4] = {l, rr, rr, l}, y[4] = {t, t, b, b};
         const float u[4] = {r.u0, r.u1, r.u1, r.u0}, v[4] = {r.v0, r.v0, r.v1, r.v1};
         push_quad(x, y, u, v, rgba);
@@ -528,7 +549,7 @@ void renderer::draw_background(int spr, int frame, bool tiled, double ox, double
             auto fv = [&](double py) { return static_cast<float>(r.v0 + (r.v1 - r.v0) * ((py - ty0) / th)); };
             const double x[4] = {cx0, cx1, cx1, cx0}, y[4] = {cy0, cy0, cy1, cy1};
             const float u[4] = {fu(cx0), fu(cx1), fu(cx1), fu(cx0)}, v[4] = {fv(cy0), fv(cy0), fv(cy1), fv(cy1)};
-            prepare(r.page, atlas_->texture(r.page), linear_, false);
+            prepare(reg.page, atlas_->texture(reg.page), linear_, false);
             push_quad(x, y, u, v, rgba);
         }
     }

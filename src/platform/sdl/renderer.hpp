@@ -38,6 +38,11 @@ struct picture {
 };
 // Every frame of a sprite; throws std::runtime_error when it cannot be made.
 using picture_maker = std::function<std::vector<picture>(const rt::sprite_info&)>;
+// Every sprite's frames, made before they meet the GPU, with why each one that failed did.
+struct made_pictures {
+    std::vector<std::vector<picture>> frames;  // per sprite
+    std::vector<std::string> faults;           // per sprite; empty when made
+};
 
 class renderer {
 public:
@@ -50,6 +55,10 @@ public:
     // Packs every sprite of the catalogue into the atlases. A sprite that cannot be made is
     // reported on stderr and drawn as a magenta and black checker, never silently left out.
     void load_sprites(const rt::assets& cat, const picture_maker& make);
+    // The same in two steps: the pictures need no GL context, so they can be made on other
+    // threads while the window opens.
+    static made_pictures make_pictures(const rt::assets& cat, const picture_maker& make);
+    void load_sprites(const rt::assets& cat, made_pictures made);
     void load_fonts(const rt::assets& cat);
 
     // Plays a frame into the window's drawable of w x h pixels.
@@ -132,8 +141,7 @@ private:
     std::vector<std::vector<atlas_region>> sprites_;    // per sprite, per frame
     std::vector<rt::sprite_info> sprite_sizes_;
     std::vector<std::vector<bool>> opaque_;             // per sprite, per frame: no see-through pixel
-    // Small frames kept as pictures, made into repeating textures when tiled.
-    std::unordered_map<std::uint64_t, picture> small_frames_;
+    // Small frames tiled as backgrounds get repeating textures of their own, copied from the atlas.
     std::unordered_map<std::uint64_t, unsigned> repeat_;
 
     program sprite_prog_, shape_prog_;

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "runtime/parallel.hpp"
 
@@ -21,12 +25,20 @@ constexpr double seek_after_frames = 1.5;
 constexpr double pan_width = 640;
 constexpr double max_pan_degrees = 60;
 constexpr int max_sources = 2 * rt::audio::max_voices;
+
+// The background gives way to the frame: its thread, and the threads a tune spreads its notes
+// over (they inherit it), run at a lower priority than the game's own.
+void lower_this_threads_priority() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+}
 }  // namespace
 
-sound_device::sound_device(const rt::assets& cat, sound_maker make, const char* device)
-    : cat_(cat), make_(std::move(make)) {
-    buffers_.assign(cat_.sounds().size(), 0);
-    failed_.assign(cat_.sounds().size(), false);
+sound_device::sound_device(const rt::assets& cat, sound_maker make, const char* device, std::size_t tune_budget)
+    : cat_(cat), infos_(cat.sounds()), make_(std::move(make)), tune_budget_(tune_budget) {
+    buffers_.assign(infos_.size(), 0);
+    failed_.assign(infos_.size(), false);
+    bytes_.assign(infos_.size(), 0);
+    last_heard_.assign(infos_.size(), 0);
     // Our own line below says what matters; the library's log would repeat it less plainly.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     device_ = alcOpenDevice(device);
@@ -54,9 +66,23 @@ sound_device::sound_device(const rt::assets& cat, sound_maker make, const char* 
         ALfloat limit = alGetFloat(AL_GAIN_LIMIT_SOFT);
         if (limit > 1) max_gain_ = limit;
     }
+    jobs_ = std::make_unique<rt::background_jobs<made>>(
+        infos_.size(),
+        [this, owner = std::this_thread::get_id()](std::size_t i) {
+            thread_local bool lowered = false;
+            if (!lowered && std::this_thread::get_id() != owner) {
+                lower_this_threads_priority();
+                lowered = true;
+            }
+            return this->make(i);
+        },
+        // Making a sound leaves large blocks freed on the threads that made it; hand them back
+        // to the system rather than keep them for nothing.
+        [] { malloc_trim(0); });
 }
 
 sound_device::~sound_device() {
+    jobs_.reset();
     if (context_) {
         for (unsigned s : all_sources_) alSourceStop(s);
         if (!all_sources_.empty()) alDeleteSources(static_cast<ALsizei>(all_sources_.size()), all_sources_.data());
@@ -70,6 +96,7 @@ sound_device::~sound_device() {
 
 void sound_device::go_silent(const std::string& why) {
     std::cerr << "game: " << why << "; the game plays on in silence\n";
+    jobs_.reset();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -81,43 +108,35 @@ void sound_device::go_silent(const std::string& why) {
     std::fill(buffers_.begin(), buffers_.end(), 0);
 }
 
-unsigned sound_device::buffer(int sound) {
-    if (sound < 0) return 0;
-    auto i = static_cast<std::size_t>(sound);
-    if (i >= buffers_.size()) {
-        buffers_.resize(i + 1, 0);
-        failed_.resize(i + 1, false);
-    }
-    if (buffers_[i] || failed_[i]) return buffers_[i];
-    const rt::sound_info& info = cat_.sound(sound);
-    std::string fault;
-    const samples s = make(info, fault);
-    return upload(i, info, s, fault);
-}
-
-samples sound_device::make(const rt::sound_info& info, std::string& fault) const {
+sound_device::made sound_device::make(std::size_t i) const {
+    made m;
+    samples s;
     try {
-        return make_(info);
+        s = make_(infos_[i]);
     } catch (const std::exception& e) {
-        fault = e.what();
-        return {};
+        m.fault = e.what();
+        return m;
     }
+    // The device plays 16-bit samples: made here, the floats never reach the frame's thread.
+    m.rate = s.rate;
+    m.pcm.resize(std::max<std::size_t>(1, s.data.size()), 0);
+    for (std::size_t k = 0; k < s.data.size(); ++k)
+        m.pcm[k] = static_cast<std::int16_t>(std::lround(std::clamp(s.data[k], -1.0f, 1.0f) * 32767.0f));
+    return m;
 }
 
-unsigned sound_device::upload(std::size_t i, const rt::sound_info& info, const samples& s, const std::string& fault) {
-    if (!fault.empty()) {
-        std::cerr << "game: sound '" << info.name << "' cannot be made (" << fault << "); it stays silent\n";
+unsigned sound_device::upload(std::size_t i, made&& m) {
+    const rt::sound_info& info = infos_[i];
+    if (!m.fault.empty()) {
+        std::cerr << "game: sound '" << info.name << "' cannot be made (" << m.fault << "); it stays silent\n";
         failed_[i] = true;
         return 0;
     }
-    std::vector<ALshort> pcm(std::max<std::size_t>(1, s.data.size()), 0);
-    for (std::size_t k = 0; k < s.data.size(); ++k)
-        pcm[k] = static_cast<ALshort>(std::lround(std::clamp(s.data[k], -1.0f, 1.0f) * 32767.0f));
     ALuint b = 0;
     alGetError();
     alGenBuffers(1, &b);
-    alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
-                 std::max(1000, s.rate));
+    alBufferData(b, AL_FORMAT_MONO16, m.pcm.data(), static_cast<ALsizei>(m.pcm.size() * sizeof(std::int16_t)),
+                 std::max(1000, m.rate));
     if (alGetError() != AL_NO_ERROR) {
         std::cerr << "game: sound '" << info.name << "' does not fit the sound device; it stays silent\n";
         if (b) alDeleteBuffers(1, &b);
@@ -125,24 +144,59 @@ unsigned sound_device::upload(std::size_t i, const rt::sound_info& info, const s
         return 0;
     }
     buffers_[i] = b;
+    bytes_[i] = m.pcm.size() * sizeof(std::int16_t);
     return b;
 }
 
-void sound_device::preload() {
-    if (!open()) return;
-    // Made on every core at once, then handed to the device one by one.
-    const auto& list = cat_.sounds();
-    std::vector<samples> made(list.size());
-    std::vector<std::string> faults(list.size());
-    rt::in_parallel(list.size(), [&](std::size_t i) { made[i] = make(list[i], faults[i]); });
-    if (buffers_.size() < list.size()) {
-        buffers_.resize(list.size(), 0);
-        failed_.resize(list.size(), false);
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
+void sound_device::collect() {
+    if (!jobs_) return;
+    bool tune = false;
+    for (auto& [i, m] : jobs_->take_done()) {
         if (buffers_[i] || failed_[i]) continue;
-        upload(i, list[i], made[i], faults[i]);
+        tune = tune || infos_[i].music;
+        upload(i, std::move(m));
     }
+    if (tune) trim_tunes();
+}
+
+unsigned sound_device::buffer(int sound) {
+    if (sound < 0 || static_cast<std::size_t>(sound) >= buffers_.size()) return 0;
+    auto i = static_cast<std::size_t>(sound);
+    if (buffers_[i] || failed_[i] || !jobs_) return buffers_[i];
+    // A tune may take a good part of a second to make: the frame does not wait for it.
+    if (infos_[i].music) {
+        jobs_->hurry(i);
+        return 0;
+    }
+    return upload(i, jobs_->take_now(i));
+}
+
+void sound_device::trim_tunes() {
+    std::vector<bool> wanted(buffers_.size(), false);
+    for (const auto& [id, lv] : voices_)
+        if (lv.sound >= 0 && static_cast<std::size_t>(lv.sound) < wanted.size() && (lv.src || lv.waiting))
+            wanted[static_cast<std::size_t>(lv.sound)] = true;
+    std::size_t kept = 0;
+    std::vector<std::size_t> silent;
+    for (std::size_t i = 0; i < buffers_.size(); ++i) {
+        if (!infos_[i].music || !buffers_[i]) continue;
+        kept += bytes_[i];
+        if (!wanted[i]) silent.push_back(i);
+    }
+    std::sort(silent.begin(), silent.end(), [&](std::size_t a, std::size_t b) { return last_heard_[a] < last_heard_[b]; });
+    for (std::size_t i : silent) {
+        if (kept <= tune_budget_) break;
+        alDeleteBuffers(1, &buffers_[i]);
+        buffers_[i] = 0;
+        kept -= bytes_[i];
+        bytes_[i] = 0;
+    }
+}
+
+void sound_device::preload() {
+    if (!jobs_) return;
+    for (std::size_t i = 0; i < infos_.size(); ++i)
+        if (!buffers_[i] && !failed_[i]) upload(i, jobs_->take_now(i));
 }
 
 unsigned sound_device::take_source() {
@@ -186,9 +240,32 @@ void sound_device::place(unsigned src, const rt::voice& v, const rt::audio& mode
     alSource3f(src, AL_POSITION, static_cast<ALfloat>(std::sin(a)), 0, static_cast<ALfloat>(-std::cos(a)));
 }
 
+void sound_device::start(const rt::voice& v, const rt::audio& model, unsigned buf) {
+    live& lv = voices_[v.id];
+    lv = live{take_source(), v.paused, false, v.sound};
+    if (!lv.src) return;
+    last_heard_[static_cast<std::size_t>(v.sound)] = frames_;
+    alSourcei(lv.src, AL_BUFFER, static_cast<ALint>(buf));
+    alSourcei(lv.src, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+    place(lv.src, v, model);
+    if (v.position > seek_after_frames) {
+        double len = cat_.sound(v.sound).length;
+        double at = v.position / 30.0;
+        if (v.loop && len > 0) at = std::fmod(at, len);
+        alSourcef(lv.src, AL_SEC_OFFSET, static_cast<ALfloat>(at));
+    }
+    if (!v.paused) alSourcePlay(lv.src);
+}
+
 void sound_device::sync(rt::audio& model) {
     std::vector<int> stopped = model.take_stopped();
     if (!open()) return;
+    // From the first frame on, every effect is made in the background.
+    if (!background_started_) {
+        background_started_ = true;
+        for (std::size_t i = 0; i < infos_.size(); ++i)
+            if (!infos_[i].music) jobs_->queue(i);
+    }
     // A device unplugged mid-game: on in silence rather than calling into a dead one.
     if (++frames_ % 30 == 0 && alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) {
         ALCint connected = 1;
@@ -203,25 +280,22 @@ void sound_device::sync(rt::audio& model) {
     for (const auto& [id, lv] : voices_)
         if (!model.voice_playing(id)) gone.push_back(id);
     for (int id : gone) release(id);
+    collect();
 
     for (const rt::voice& v : model.voices()) {
         auto it = voices_.find(v.id);
-        if (it == voices_.end()) {
+        if (it == voices_.end() || it->second.waiting) {
             unsigned b = buffer(v.sound);
-            unsigned src = b ? take_source() : 0;
-            // A voice with no sound to play keeps its place so it is not tried every frame.
-            it = voices_.emplace(v.id, live{src, v.paused}).first;
-            if (!src) continue;
-            alSourcei(src, AL_BUFFER, static_cast<ALint>(b));
-            alSourcei(src, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
-            place(src, v, model);
-            if (v.position > seek_after_frames) {
-                double len = cat_.sound(v.sound).length;
-                double at = v.position / 30.0;
-                if (v.loop && len > 0) at = std::fmod(at, len);
-                alSourcef(src, AL_SEC_OFFSET, static_cast<ALfloat>(at));
+            if (b) {
+                start(v, model, b);
+            } else {
+                // A voice with no sound to play keeps its place so it is not tried every frame;
+                // one whose tune is being made waits for it.
+                const bool made_later = v.sound >= 0 && static_cast<std::size_t>(v.sound) < infos_.size() &&
+                                        infos_[static_cast<std::size_t>(v.sound)].music &&
+                                        !failed_[static_cast<std::size_t>(v.sound)];
+                voices_[v.id] = live{0, v.paused, made_later, v.sound};
             }
-            if (!v.paused) alSourcePlay(src);
             continue;
         }
         live& lv = it->second;
@@ -254,7 +328,14 @@ sound_device::source_state sound_device::voice_source(int voice_id) const {
     st.gain = g;
     st.pitch = p;
     st.x = x;
+    ALfloat at = 0;
+    alGetSourcef(s, AL_SEC_OFFSET, &at);
+    st.offset = at;
     return st;
+}
+
+int sound_device::buffered() const {
+    return static_cast<int>(std::count_if(buffers_.begin(), buffers_.end(), [](unsigned b) { return b != 0; }));
 }
 
 int sound_device::live_sources() const {
