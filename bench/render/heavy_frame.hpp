@@ -1,6 +1,7 @@
 // The game's heaviest frame, shared by the renderer benchmark, the start-up and memory probe and
 // scene_view: player 1 in the forest holding the trigger of weapon 10 into the 40-enemy cap,
-// with the blood, sparks and HUD that follow. Everything on screen is the game's own.
+// beside three turrets firing, with the blood, sparks and HUD that follow. Everything on screen
+// is the game's own.
 //
 // `stage_heavy_frame` is the one place that sets the frame up: whatever later weighs on a frame
 // (lights, weather, turrets, the AI mate, player 2) is added there and every user of the frame

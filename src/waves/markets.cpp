@@ -7,6 +7,7 @@
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/solo.hpp"
+#include "waves/buy_hint.hpp"
 
 namespace waves {
 
@@ -20,13 +21,9 @@ const rt::type_ref t_o_butt_left{"o_butt_left"};
 const rt::type_ref t_o_butt_right{"o_butt_right"};
 
 const rt::sprite_ref spr_market_crate{"spr_market_crate"};
-const rt::sprite_ref button_buy{"button_buy"};
-const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
 const rt::sound_ref click_snd{"click_snd"};
 const core::text_key txt_hud4{"hud4"};
 const core::text_key txt_instruc{"instruc"};
-
-constexpr double hint_reach = 48;
 
 bool within(rt::world& w, const rt::actor& a, rt::type_id player, double reach) {
     return w.gap_to(a, player) < reach;
@@ -49,11 +46,7 @@ void o_market::on_draw(rt::canvas& c) {
     if (p1 && p2) c.sprite(sprite_index, 3, x, y, image_xscale, image_yscale, image_angle);
 }
 
-void o_market::on_overlay(rt::canvas& c) {
-    if (core::paused(w()) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
-    core::centred_text(c, core::font2, 640, 160, core::text(w(), txt_hud4), 1, rt::c_white, 0.3);
-    if (!w().exists(t_o_butt_buy)) c.sprite(button_buy.id(), 0, 1056, 96, 1, 1, 0, rt::c_white, 0.7);
-}
+void o_market::on_overlay(rt::canvas& c) { draw_buy_hint(c, *this, txt_hud4); }
 
 void market_p1::on_create() {
     w().create(t_o_butt_left, 192, 288);
@@ -86,11 +79,6 @@ void market_p1::on_overlay(rt::canvas& c) {
     c.set_halign(rt::halign::left);
     c.set_valign(rt::valign::top);
     c.text(10, 480, core::text(w(), txt_instruc));
-}
-
-void turret_zone::on_create() {
-    set_sprite(spr_turret_zone.id());
-    image_angle = 0;
 }
 
 }  // namespace waves

@@ -32,10 +32,4 @@ public:
     void on_draw(rt::canvas&) override {}
 };
 
-// A free turret pad of a mission level.
-class turret_zone : public rt::actor {
-public:
-    void on_create() override;
-};
-
 }  // namespace waves
