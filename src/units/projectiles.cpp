@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/drawing.hpp"
@@ -25,6 +24,7 @@ const rt::sprite_ref s_fire{"spr_fire"};
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_bullet_wall{"bullet_wall"};
+const rt::type_ref t_block{"block"};
 const rt::type_ref t_throw_wall{"throw_wall"};
 const rt::type_ref t_o_monster{"o_monster"};
 const rt::type_ref t_turelec{"turelec"};
@@ -36,6 +36,7 @@ const rt::type_ref t_explo_zone{"explo_zone"};
 const rt::type_ref t_electro_zone{"electro_zone"};
 const rt::type_ref t_elec{"elec"};
 const rt::type_ref t_fadein{"fadein"};
+const rt::type_ref t_lets_frag_tuto{"lets_frag_tuto"};
 
 constexpr rt::colour grey = rt::make_colour(192, 192, 192);
 constexpr rt::colour yellow = rt::make_colour(255, 255, 0);
@@ -81,7 +82,8 @@ void bulletplay_niv1::on_timer(int index) {
 }
 
 void bulletplay_niv1::on_collision(rt::type_id with, rt::actor&) {
-    if (with == t_bullet_wall) end_with_spark(*this, t_particle);
+    // A stack of crates stops a shot as a wall does.
+    if (with == t_bullet_wall || with == t_block) end_with_spark(*this, t_particle);
     else if (with == t_turelec || with == t_barriere) end_with_spark(*this, t_elec_part);
 }
 
@@ -182,7 +184,7 @@ void grenade::on_destroy() { create(t_explo_zone, x, y); }
 void grenade_bullet::on_destroy() {
     grenade::on_destroy();
     // The prologue's grenade lesson ends with its first grenade.
-    if (core::unbuilt::lets_frag_tuto.count(w()) == 1) create(t_fadein, x, y);
+    if (w().count(t_lets_frag_tuto) == 1) create(t_fadein, x, y);
 }
 
 // ---------------------------------------------------------------- mines

@@ -13,7 +13,7 @@
 namespace units {
 
 // Flies at +70 and ends after 25 frames, on leaving the room, when a victim removes it, or on a
-// bullet_wall or an electrified prop with a spark.
+// bullet_wall, a block of crates or an electrified prop with a spark.
 class bulletplay_niv1 : public rt::actor {
 public:
     double alpha = 1;  // drawing opacity; above 1 draws fully opaque

@@ -42,7 +42,7 @@ void register_types(rt::registry& r) {
     // The players' projectiles: every one ends on a bullet_wall but the grenades and mines; the
     // mines stop on a throw_wall. Bullets and rockets outrun a hedge block or a walker in a frame,
     // so they meet what lies along their path.
-    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "turelec", "barriere"}).fast_mover();
+    r.add<bulletplay_niv1>("bulletplay_niv1").collides({"bullet_wall", "block", "turelec", "barriere"}).fast_mover();
     r.add<bulletplay_niv2>("bulletplay_niv2").collides({"o_monster", "bullet_wall"}).fast_mover();
     r.add<bulletplay_niv3>("bulletplay_niv3").collides({"o_monster", "bullet_wall"}).fast_mover();
     r.add<bulletplay_niv4>("bulletplay_niv4").collides({"bullet_wall"}).fast_mover();

@@ -4,16 +4,19 @@
 #include "world/blood.hpp"
 #include "world/death_sprites.hpp"
 #include "world/debris.hpp"
+#include "world/destructibles.hpp"
 #include "world/decal_surface.hpp"
 #include "world/enemy_kinds.hpp"
 #include "world/generator.hpp"
 #include "world/obstacles.hpp"
 #include "world/playerdead.hpp"
-#include "world/red_barrel.hpp"
+#include "world/scenery.hpp"
 #include "world/shockwaves.hpp"
 #include "world/sparks.hpp"
 #include "world/spiders.hpp"
+#include "world/story_corpses.hpp"
 #include "world/switched_off.hpp"
+#include "world/vehicles.hpp"
 #include "world/zomb.hpp"
 #include "world/zones.hpp"
 
@@ -88,15 +91,36 @@ void register_types(rt::registry& r) {
 
     // Switched off: made by others, gone at once.
     for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",
-                             "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche"})
+                             "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche", "o_carton_o"})
         r.add<switched_off>(name);
+    // The cinematic rooms are drawn without darkness or drop shadows: the dialogue boxes' light
+    // engines and shadow pass go as they come.
+    for (const char* name : {"o_light_engine", "o_light_engine_mission7", "Shadow_Surface"}) r.add<switched_off>(name);
     r.add<corpse_with_flies>("o_cadavre_walker");
     r.add<corpse_with_flies>("o_cadavre_runner");
 
-    // Props.
-    r.add<red_barrel>("red_barrel");
+    // Props: what shots, kicks and blasts break or knock on, the generator and its barrier, and
+    // the scenery of the levels and scenes.
+    r.add<red_barrel>("red_barrel").collides({"bulletplay_niv1", "explo_zone", "wall"});
+    r.add<tite_box>("tite_box").collides({"bulletplay_niv1", "bulletplay_niv2", "o_cross", "o_cross2", "explo_zone"});
+    r.add<box>("box").collides({"bulletplay_niv1"});
+    r.add<block>("block").collides({"bulletplay_niv1"});
     r.add<turelec>("turelec").collides({"bulletplay_niv1", "o_zonebomb"});
     r.add<barriere>("barriere");
+    r.add<o_tree>("o_tree");
+    r.add<o_tree2>("o_tree2");
+    r.add<fumi>("fumi");
+    r.add<rayonfumi>("rayonfumi");
+    r.add<carkeuf>("carkeuf");
+    r.add<o_cli>("o_cli");
+    r.add<o_helico>("o_helico");
+    r.add<o_helictrailer>("o_helictrailer");
+    r.add<car_army>("car_army");
+    r.add<car_army_nowap>("car_army_nowap");
+
+    // The story's dead.
+    r.add<jhonn>("jhonn").collides({"explo_zone"});
+    r.add<stanley>("stanley").collides({"explo_zone"});
 }
 
 }  // namespace world
