@@ -140,7 +140,8 @@ void input_state::pad_axis_event(int slot, pad_axis a, double value) {
 
 void input_state::begin_frame() {
     // Virtual keys: held while any held touch point lies on their rectangle.
-    std::array<bool, key::count> virt{};
+    std::array<bool, key::count>& virt = touched_keys_;
+    virt.fill(false);
     for (const auto& v : vkeys_) {
         for (int p = 0; p < touch_points; ++p) {
             if (!touch_[static_cast<std::size_t>(p)].raw) continue;
