@@ -91,13 +91,13 @@ TEST_F(bosses, what_hurts_the_spider_boss_and_what_it_shrugs_off) {
         rt::actor* b = a.make("spiderboss", 500, 500);
         b->set_timer(0, 1e9);
         arena::set_field(*b, "spd", 0);
-        rt::actor* hit = arena::strike(a, r.what, 500, 500);
+        rt::handle<> hit(arena::strike(a, r.what, 500, 500));
         a.frames(1);
         EXPECT_EQ(300 - f(b, "life"), r.lost) << r.what;
         EXPECT_EQ(a.count("bloodbeamgre"), r.bursts) << r.what;
         EXPECT_EQ(a.count("bloodgre"), r.droplets) << r.what;
         if (r.lost > 0) {
-            EXPECT_FALSE(hit->alive()) << r.what << " is spent on the boss";
+            EXPECT_FALSE(hit) << r.what << " is spent on the boss";
         }
     }
     arena::room a;
