@@ -106,6 +106,9 @@ void register_types(rt::registry& r) {
     for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",
                              "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche", "o_carton_o"})
         r.add<switched_off>(name);
+    // The cinematic rooms are drawn without darkness or drop shadows: the dialogue boxes' light
+    // engines and shadow pass go as they come.
+    for (const char* name : {"o_light_engine", "o_light_engine_mission7", "Shadow_Surface"}) r.add<switched_off>(name);
     r.add<corpse_with_flies>("o_cadavre_walker");
     r.add<corpse_with_flies>("o_cadavre_runner");
 
