@@ -1,6 +1,6 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars,
 // the president the mate guards, the spider boss and what the allies leave in the story's rooms,
-// and the turrets with their base. Until a type is registered, "none of it exists": counts are 0,
+// and the assault and flame turrets with the turrets' base. Until a type is registered, "none of it exists": counts are 0,
 // there is no first one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
@@ -57,7 +57,6 @@ struct unbuilt {
     static inline const unbuilt_type phil{"phil"};
     static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
     static inline const unbuilt_type tower_ia{"tower_ia"};
-    static inline const unbuilt_type tower_pomp{"tower_pomp"};
     static inline const unbuilt_type tower_fire{"tower_fire"};
     static inline const unbuilt_type o_pied_turret{"o_pied_turret"};
 };

@@ -25,6 +25,7 @@ const rt::type_ref t_o_market_tuto2{"o_market_tuto2"};
 const rt::type_ref t_o_market_par{"o_market_par"};
 const rt::type_ref t_lets_frag_tuto{"lets_frag_tuto"};
 const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
+const rt::type_ref t_tower_pomp{"tower_pomp"};
 const rt::type_ref t_fadein{"fadein"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_pause{"o_pause"};
@@ -84,6 +85,8 @@ void colo_tuto::on_create() {
     skeleton()->set_animation("idle");
     txt = 1;
     image_xscale = image_yscale = scale;
+    // His lesson line reads over the market's touch keys, which stand where it rises to.
+    depth = -1;
     if (rt::actor* p1 = w().first(t_solo)) rt::set_field(*p1, "frag", 0);
     if (core::game_logic* g = core::controller(w())) g->money = 0;
 }
@@ -108,7 +111,7 @@ void colo_tuto::on_step() {
         close_markets();
         wd.create(t_fadein, 0, 0);
     }
-    if (txt < 7 && !wd.exists(t_fadein) && core::unbuilt::tower_pomp.count(wd) == 1 && !wd.exists(t_lets_frag_tuto)) {
+    if (txt < 7 && !wd.exists(t_fadein) && wd.count(t_tower_pomp) == 1 && !wd.exists(t_lets_frag_tuto)) {
         close_markets();
         wd.create(t_fadein, 0, 0);
         wd.create(t_lets_frag_tuto, 0, 0);
@@ -186,14 +189,12 @@ void turret_zone_tuto::on_step() {
         if (action && rt::approx(rt::field_or(*p1, "shoot", 0), 0) && near(wd, *this, t_solo, units::crate_reach))
             wd.create(t_turretmarket_p1, x, y);
     }
-    for (const core::unbuilt_type* turret : {&core::unbuilt::tower_ia, &core::unbuilt::tower_pomp, &core::unbuilt::tower_fire}) {
-        bool built = false;
-        turret->for_each(wd, [&](rt::actor& t) { built = built || rt::world::overlap(t, *this); });
-        if (built) {
-            remove();
-            return;
-        }
-    }
+    bool built = false;
+    auto on_pad = [&](rt::actor& t) { built = built || rt::world::overlap(t, *this); };
+    wd.for_each(t_tower_pomp, on_pad);
+    core::unbuilt::tower_ia.for_each(wd, on_pad);
+    core::unbuilt::tower_fire.for_each(wd, on_pad);
+    if (built) remove();
 }
 
 void turret_zone_tuto::on_draw(rt::canvas& c) {

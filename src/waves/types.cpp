@@ -6,6 +6,7 @@
 #include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
+#include "waves/turret_lesson.hpp"
 #include "waves/zomb_gen.hpp"
 
 namespace waves {
@@ -29,6 +30,7 @@ void register_types(rt::registry& r) {
     r.add<marketp2>("marketp2", {"o_market_par"});
     r.add<turretmarket_p1>("turretmarket_p1", {"o_market_par"});
     r.add<turretmarket_p2>("turretmarket_p2", {"o_market_par"});
+    r.add<tower_pomp>("tower_pomp");
 
     // The notices: refusals, unlocks, wave banners and the danger warning.
     r.add<draw_txt_need_money>("draw_txt_need_money");
