@@ -86,9 +86,9 @@ protected:
 };
 
 // The turret markets as far as the rest of the game meets them: while one stands its player's own
-// update is off and the touch sticks hold still; player 2's also holds player 2. Player 1's
-// screen sells the TURRET SHOTGUN, the training course's lesson, in turret_lesson.cpp; choosing
-// among the three turrets comes with the turrets themselves.
+// update is off and the touch sticks hold still; player 2's also holds player 2. At the training
+// course's pad player 1's screen sells the TURRET SHOTGUN, the lesson's (turret_lesson.cpp);
+// choosing among the three turrets and the mission's pads come with the turrets themselves.
 class turretmarket_p1 : public rt::actor {
 public:
     double obj = 0;  // the shown turret

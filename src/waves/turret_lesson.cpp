@@ -14,7 +14,6 @@ namespace waves {
 namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_market_p1{"market_p1"};
-const rt::type_ref t_turret_zone{"turret_zone"};
 const rt::type_ref t_turret_zone_tuto{"turret_zone_tuto"};
 const rt::type_ref t_tower_pomp{"tower_pomp"};
 const rt::type_ref t_draw_txt_need_money{"draw_txt_need_money"};
@@ -41,12 +40,17 @@ void text_at(rt::canvas& c, double x, double y, const std::string& s) {
     c.set_alpha(1);
     c.text(x, y, s);
 }
+
+// Until the turrets themselves are built, the screen sells only at the training course's pad; at
+// the mission's pads it stands as the rest of the game meets it, holding player 1.
+bool serves_the_lesson(rt::world& w) { return w.exists(t_turret_zone_tuto); }
 }  // namespace
 
 void tower_pomp::on_create() { set_sprite(spr_tower_pomp.id()); }
 
 void turretmarket_p1::on_create() {
     obj = 0;
+    if (!serves_the_lesson(w())) return;
     w().create(t_o_butt_buy, 768, 288);
     w().create(t_o_butt_back, 960, 288);
     w().for_each(t_market_p1, [](rt::actor& m) { m.remove(); });
@@ -58,11 +62,10 @@ void turretmarket_p1::on_destroy() {
 
 void turretmarket_p1::on_step() {
     rt::world& wd = w();
+    if (!serves_the_lesson(wd)) return;
     units::hold_solo(wd);
-    // It serves the tutorial pad while one stands, else the mission's pads.
-    const rt::type_ref& pads = wd.exists(t_turret_zone_tuto) ? t_turret_zone_tuto : t_turret_zone;
     rt::actor* p1 = wd.first(t_solo);
-    if (!p1 || wd.gap_to(*p1, pads) >= pad_reach) {
+    if (!p1 || wd.gap_to(*p1, t_turret_zone_tuto) >= pad_reach) {
         remove();
         return;
     }
@@ -92,6 +95,7 @@ void turretmarket_p1::on_timer(int index) {
 }
 
 void turretmarket_p1::on_overlay(rt::canvas& c) {
+    if (!serves_the_lesson(w())) return;
     text_at(c, 10, 480, core::text(w(), txt_instruc));
     c.sprite(spr_tower_pomp.id(), 0, 60, 590, 1.4, 1.4);
     text_at(c, 26, 552, core::whole_number(price) + " $");
