@@ -1,4 +1,4 @@
-#include "waves/turret_lesson.hpp"
+#include "waves/market_screens.hpp"
 
 #include "core/game_logic.hpp"
 #include "core/overlay_text.hpp"
@@ -7,7 +7,6 @@
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
 #include "units/solo.hpp"
-#include "waves/market_screens.hpp"
 
 namespace waves {
 
@@ -19,7 +18,7 @@ const rt::type_ref t_tower_pomp{"tower_pomp"};
 const rt::type_ref t_draw_txt_need_money{"draw_txt_need_money"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_butt_back{"o_butt_back"};
-const rt::sprite_ref spr_tower_pomp{"spr_tower_pomp"};
+const rt::sprite_ref shotgun_turret{"sprite55"};
 const rt::sound_ref click_snd{"click_snd"};
 const rt::sound_ref money_snd{"money_snd"};
 const core::text_key txt_instruc{"instruc"};
@@ -45,8 +44,6 @@ void text_at(rt::canvas& c, double x, double y, const std::string& s) {
 // the mission's pads it stands as the rest of the game meets it, holding player 1.
 bool serves_the_lesson(rt::world& w) { return w.exists(t_turret_zone_tuto); }
 }  // namespace
-
-void tower_pomp::on_create() { set_sprite(spr_tower_pomp.id()); }
 
 void turretmarket_p1::on_create() {
     obj = 0;
@@ -97,7 +94,7 @@ void turretmarket_p1::on_timer(int index) {
 void turretmarket_p1::on_overlay(rt::canvas& c) {
     if (!serves_the_lesson(w())) return;
     text_at(c, 10, 480, core::text(w(), txt_instruc));
-    c.sprite(spr_tower_pomp.id(), 0, 60, 590, 1.4, 1.4);
+    c.sprite(shotgun_turret.id(), 0, 60, 590, 1.4, 1.4);
     text_at(c, 26, 552, core::whole_number(price) + " $");
     text_at(c, 200, 554, label);
 }
