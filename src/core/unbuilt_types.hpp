@@ -48,7 +48,6 @@ private:
 };
 
 struct unbuilt {
-    static inline const unbuilt_type car_player{"car_player"};
     static inline const unbuilt_type car_player2{"car_player2"};
     static inline const unbuilt_type cam_cine{"cam_cine"};
     static inline const unbuilt_type lets_frag_tuto{"lets_frag_tuto"};
