@@ -10,9 +10,9 @@
 namespace screens {
 
 namespace {
-// Until the menus between the main menu and a level are built, PLAY leads straight to the
-// forest's survival mission.
-const char* const first_level = "area_forest";
+// Until the menus between the main menu and a mission are built, PLAY leads straight to the
+// forest's survival mission, which opens on its title card and briefing.
+const char* const first_level = "mission_title_forest";
 // A label stands this far above its entry's position.
 constexpr double label_rise = 25;
 // The area around a label that takes the pointer.

@@ -55,14 +55,14 @@ TEST(main_menu, it_follows_the_set_up_and_entering_it_gives_the_last_run_up_but_
     EXPECT_EQ(g.j1.wapb[10], 0);
 }
 
-TEST(main_menu, a_tap_on_play_starts_the_forest_with_the_ai_mate_and_a_tap_elsewhere_nothing) {
+TEST(main_menu, a_tap_on_play_starts_the_forest_mission_with_the_ai_mate_and_a_tap_elsewhere_nothing) {
     game m;
     m.frames(1);
     m.g().multi = 2;
     m.tap(640, 500);
     EXPECT_EQ(m.w().room_name(), "r_menu");
     m.tap(640, 375);
-    EXPECT_EQ(m.w().room_name(), "area_forest");
+    EXPECT_EQ(m.w().room_name(), "mission_title_forest");
     EXPECT_EQ(m.g().multi, 1);
 }
 
