@@ -1,10 +1,12 @@
 #include "story/episode_types.hpp"
 
+#include "runtime/fields.hpp"
 #include "story/cars.hpp"
 #include "story/civilians.hpp"
 #include "story/level_controllers.hpp"
 #include "story/road.hpp"
 #include "story/spots.hpp"
+#include "story/town_props.hpp"
 
 namespace story {
 
@@ -16,7 +18,8 @@ void register_episode_types(rt::registry& r) {
     r.add<protect_cursor>("protect_cursor");
     r.add<corps>("corps");
 
-    // The people of the town.
+    // The town and the people in it.
+    register_town_props(r);
     r.add<civil_alan>("civil_alan");
     r.add<civil_jhonn>("civil_jhonn");
     r.add<civil_phil>("civil_phil");
@@ -46,6 +49,9 @@ void register_episode_types(rt::registry& r) {
 
     // The steering car.
     r.add<car_player>("car_player").collides({"unit_wall", "barrel_scroll", "arbre_scroll", "zomb_scroll"});
+
+    // The army car the convoy's scene finds wrecked.
+    r.add_start_code("wrecked", [](rt::actor& a) { rt::set_field(a, "destroy", 1); });
 }
 
 }  // namespace story

@@ -8,6 +8,7 @@
 #include "story/dialogue_box.hpp"
 #include "story/episode_types.hpp"
 #include "story/figures.hpp"
+#include "story/level_controllers.hpp"
 #include "story/scripts.hpp"
 #include "story/training.hpp"
 
@@ -54,6 +55,9 @@ void register_types(rt::registry& r, const std::filesystem::path& data_dir) {
 
 void load(const std::filesystem::path& data_dir) { catalogue::game().load(data_dir); }
 
-void check_rooms(const rt::room_order& rooms) { catalogue::game().check_rooms(rooms); }
+void check_rooms(const rt::room_order& rooms) {
+    catalogue::game().check_rooms(rooms);
+    check_level_rooms(rooms);
+}
 
 }  // namespace story

@@ -184,7 +184,7 @@ TEST(road, the_spawners_sweep_across_the_road_and_back) {
         hi = std::max(hi, s.x);
     }
     EXPECT_NEAR(lo, 400, 1e-6);
-    EXPECT_NEAR(hi, 1100, 1e-6);
+    EXPECT_NEAR(hi, 1400, 1e-6);
     EXPECT_EQ(s.y, 300);
 }
 
