@@ -2,6 +2,7 @@
 // wave goal that ends it and what holds the end back, loadouts, and the drive's music.
 #include <gtest/gtest.h>
 
+#include "game_setup.hpp"
 #include "story/episode_fixture.hpp"
 #include "story/level_controllers.hpp"
 
@@ -19,9 +20,13 @@ const rt::sound_ref a_endboss{"endboss"};
 const rt::sound_ref bosstheme{"bosstheme"};
 const rt::sound_ref ambient1{"ambient1"};
 
-// A rule of the test's own for a room of its own, in the game's table while it lives.
+// A rule of the test's own for a room of its own, in the game's table while it lives. The game
+// is set up first: its start checks every rule's room against the game's own rooms.
 struct extra_rule {
-    explicit extra_rule(story::level_rule r) { story::level_rules().push_back(std::move(r)); }
+    explicit extra_rule(story::level_rule r) {
+        game::setup();
+        story::level_rules().push_back(std::move(r));
+    }
     ~extra_rule() { story::level_rules().pop_back(); }
 };
 
