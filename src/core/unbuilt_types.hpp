@@ -1,7 +1,7 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars,
-// the child Stan keeps by, what the allies leave in the story's rooms, what the spider
-// chases drive, and the turrets with their base. Until a type is registered, "none of it
-// exists": counts are 0, there is no first one, nothing is made.
+// the child Stan keeps by, what the allies leave in the story's rooms and what the spider
+// chases drive. Until a type is registered, "none of it exists": counts are 0, there is no first
+// one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
 // test fails as soon as one of them is registered. When you build one of these types, write its
@@ -59,10 +59,6 @@ struct unbuilt {
     static inline const unbuilt_type scroll_gestion_screen2{"scroll_gestion_screen2"};
     static inline const unbuilt_type spider_bullet{"spider_bullet"};
     static inline const unbuilt_type spyder_scroll{"spyder_scroll"};
-    static inline const unbuilt_type tower_ia{"tower_ia"};
-    static inline const unbuilt_type tower_pomp{"tower_pomp"};
-    static inline const unbuilt_type tower_fire{"tower_fire"};
-    static inline const unbuilt_type o_pied_turret{"o_pied_turret"};
 };
 
 }  // namespace core

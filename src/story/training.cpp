@@ -4,13 +4,13 @@
 #include "core/overlay_text.hpp"
 #include "core/pause.hpp"
 #include "core/txt_loca.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
 #include "story/figures.hpp"
 #include "units/solo.hpp"
+#include "waves/turrets.hpp"
 
 namespace story {
 
@@ -25,6 +25,8 @@ const rt::type_ref t_o_market_tuto2{"o_market_tuto2"};
 const rt::type_ref t_o_market_par{"o_market_par"};
 const rt::type_ref t_lets_frag_tuto{"lets_frag_tuto"};
 const rt::type_ref t_turretmarket_p1{"turretmarket_p1"};
+const rt::type_ref t_tower_pomp{"tower_pomp"};
+const rt::type_ref t_o_pied_turret{"o_pied_turret"};
 const rt::type_ref t_fadein{"fadein"};
 const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_pause{"o_pause"};
@@ -108,7 +110,7 @@ void colo_tuto::on_step() {
         close_markets();
         wd.create(t_fadein, 0, 0);
     }
-    if (txt < 7 && !wd.exists(t_fadein) && core::unbuilt::tower_pomp.count(wd) == 1 && !wd.exists(t_lets_frag_tuto)) {
+    if (txt < 7 && !wd.exists(t_fadein) && wd.count(t_tower_pomp) == 1 && !wd.exists(t_lets_frag_tuto)) {
         close_markets();
         wd.create(t_fadein, 0, 0);
         wd.create(t_lets_frag_tuto, 0, 0);
@@ -170,7 +172,7 @@ void turret_zone_tuto::on_create() {
     set_sprite(spr_turret_zone.id());
     image_angle = 0;
     image_speed = 0.1;
-    core::unbuilt::o_pied_turret.create(w(), x, y);
+    create(t_o_pied_turret, x, y);
 }
 
 void turret_zone_tuto::on_step() {
@@ -178,22 +180,10 @@ void turret_zone_tuto::on_step() {
     if (core::paused(wd)) return;
     core::game_logic* g = core::controller(wd);
     rt::actor* p1 = wd.first(t_solo);
-    if (g && p1 && wd.count(t_solo) == 1 && !wd.exists(t_turretmarket_p1)) {
-        const rt::input_state& in = wd.input();
-        const bool on_pad = rt::approx(rt::field_or(*p1, "control", 1), 2);
-        const bool action = on_pad ? in.pad_pressed(g->pad1(), rt::pad_button::x)
-                                   : in.key_pressed(rt::approx(g->qwerty, 1) ? 'Q' : 'A');
-        if (action && rt::approx(rt::field_or(*p1, "shoot", 0), 0) && near(wd, *this, t_solo, units::crate_reach))
-            wd.create(t_turretmarket_p1, x, y);
-    }
-    for (const core::unbuilt_type* turret : {&core::unbuilt::tower_ia, &core::unbuilt::tower_pomp, &core::unbuilt::tower_fire}) {
-        bool built = false;
-        turret->for_each(wd, [&](rt::actor& t) { built = built || rt::world::overlap(t, *this); });
-        if (built) {
-            remove();
-            return;
-        }
-    }
+    if (g && p1 && wd.count(t_solo) == 1 && !wd.exists(t_turretmarket_p1) && waves::player1_action_pressed(wd) &&
+        rt::approx(rt::field_or(*p1, "shoot", 0), 0) && near(wd, *this, t_solo, units::crate_reach))
+        wd.create(t_turretmarket_p1, x, y);
+    if (waves::turret_on(*this)) remove();
 }
 
 void turret_zone_tuto::on_draw(rt::canvas& c) {
