@@ -86,10 +86,20 @@ protected:
 };
 
 // The turret markets as far as the rest of the game meets them: while one stands its player's own
-// update is off and the touch sticks hold still; player 2's also holds player 2.
+// update is off and the touch sticks hold still; player 2's also holds player 2. At the training
+// course's pad player 1's screen sells the TURRET SHOTGUN, the lesson's (turret_lesson.cpp);
+// choosing among the three turrets and the mission's pads come with the turrets themselves.
 class turretmarket_p1 : public rt::actor {
 public:
+    double obj = 0;  // the shown turret
+
+    void on_create() override;
+    void on_destroy() override;
+    void on_step() override;
+    void on_timer(int index) override;
     void on_draw(rt::canvas&) override {}
+    void on_overlay(rt::canvas& c) override;
+    void fields(rt::field_visitor& v) override;
 };
 
 class turretmarket_p2 : public rt::actor {

@@ -165,3 +165,33 @@ TEST(training, only_player_1_at_the_pad_not_firing_and_not_paused_opens_its_turr
         EXPECT_EQ(s.count("turretmarket_p1"), r.markets);
     }
 }
+
+TEST(training, the_turret_lesson_buys_the_shotgun_turret_on_the_pad_and_ends_the_room_once) {
+    for (double money : {4999.0, 5000.0}) {
+        SCOPED_TRACE(money);
+        scene s(training("step_5", {{"turret_zone_tuto", 400, 560}}));
+        s.frames(2);
+        rt::actor* p1 = s.first("solo");
+        p1->x = 400;
+        p1->y = 560;
+        s.g().money = money;
+        s.frames(1);
+        s.tap('A');
+        ASSERT_EQ(s.count("turretmarket_p1"), 1);
+        s.tap('E');
+        const bool bought = money >= 5000;
+        EXPECT_EQ(s.count("tower_pomp"), bought ? 1 : 0);
+        EXPECT_EQ(s.count("draw_txt_need_money"), bought ? 0 : 1);
+        EXPECT_EQ(s.count("turretmarket_p1"), bought ? 0 : 1);
+        EXPECT_EQ(s.g().money, bought ? 0 : money);
+        s.frames(2);
+        EXPECT_EQ(s.count("fadein"), bought ? 1 : 0);
+        EXPECT_EQ(s.count("lets_frag_tuto"), bought ? 1 : 0);
+        EXPECT_EQ(s.count("turret_zone_tuto"), bought ? 1 : 2) << "the lesson's pad goes under its turret";
+        if (bought) {
+            EXPECT_EQ(s.first("tower_pomp")->x, 400);
+            s.frames(10);
+            EXPECT_EQ(s.count("fadein"), 1);
+        }
+    }
+}
