@@ -7,6 +7,7 @@
 #include "core/types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
+#include "screens/credits.hpp"
 #include "screens/types.hpp"
 #include "story/types.hpp"
 #include "units/types.hpp"
@@ -59,6 +60,7 @@ const rt::room_order& setup() {
     rooms.load(dir);
     rooms.check_types();
     story::check_rooms(rooms);
+    screens::credits_settings::game();
     loaded = true;
     return rooms;
 }
