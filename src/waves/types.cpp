@@ -6,6 +6,7 @@
 #include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
+#include "waves/turret_markets.hpp"
 #include "waves/turrets.hpp"
 #include "waves/zomb_gen.hpp"
 
