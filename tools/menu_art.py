@@ -193,6 +193,7 @@ def chevron(cx, cy, s, fill, left):
 # ---------------------------------------------------------------------------------------- backdrop
 
 def backdrop():
+    """Drawn in the screen's own units at half its size; the rooms show it twice as large."""
     skyline = [[0, 720], [0, 560], [60, 560], [60, 520], [120, 520], [120, 575], [170, 575], [170, 500],
                [205, 500], [205, 470], [240, 470], [240, 540], [300, 540], [300, 590], [360, 590], [360, 530],
                [420, 530], [420, 610], [860, 610], [860, 540], [900, 540], [900, 505], [940, 505], [940, 560],
@@ -202,7 +203,7 @@ def backdrop():
     for i, x in enumerate(range(440, 860, 34)):
         h = 70 + (i * 37) % 45
         trees.append(poly([[x, 612], [x + 17, 612 - h], [x + 34, 612]], "#0a130e"))
-    return sprite((1280, 720), [
+    s = sprite((640, 360), [
         rect(0, 0, 1280, 720, vgrad(0, 720, "#0d1a22", "#0a1216", "#050607")),
         {"kind": "glow", "center": [84, 84], "radius": 200, "fill": "#7fb7a8", "opacity": 0.16},
         circle(84, 84, 36, {"radial": [74, 74, 42], "stops": ["#e9efe0", "#9fb3a6"]}, opacity=0.85),
@@ -215,19 +216,19 @@ def backdrop():
         {"kind": "rect", "at": [1040, 480], "size": [5, 7], "fill": "#c9a245", "opacity": 0.5,
          "repeat": {"count": 3, "offset": [0, 20]}},
         ellipse(640, 650, 760, 70, "#3d6f4a", feather=60, opacity=0.28),
-        rect(0, 0, 1280, 720, {"noise": ["#000000", "#24302c"], "scale": 3, "octaves": 2, "seed": 4},
-             opacity=0.18, blend="atop"),
         rect(0, 0, 1280, 720, {"radial": [640, 330, 820], "stops": [[0, "#00000000"], [0.6, "#00000000"],
                                                                     [1, "#000000d0"]]}),
     ], note="Night over a dead town: a pale moon, a skyline, a wood and a green haze, dark in the middle "
             "where the menus write.")
+    s["recipe"]["units"] = [1280, 720]
+    return s
 
 
 # ---------------------------------------------------------------------------------------- logos
 
 def studio_logo():
     # The maker's mark: a hexagon around a Q, the name under it, a light crossing it.
-    n = 12
+    n = 8
     glint = {"kind": "rect", "at": [-80, 0], "size": [60, 240], "fill": "#ffffff", "opacity": 0.35,
              "rotate": 20, "blend": "atop", "offset": {"from": [0, 0], "to": [720, 0]}}
     return sprite((560, 240), [
@@ -238,7 +239,7 @@ def studio_logo():
         line([[292, 100], [318, 128]], 11, TEAL, caps="round"),
         text("QUENDRIS", 280, 198, 40, PAPER, spacing=6),
         glint,
-    ], frames=n, origin="center", speed=0.4, outline=INK, note="The studio's mark, with a light crossing it.")
+    ], frames=n, origin="center", speed=0.4, note="The studio's mark, with a light crossing it.")
 
 
 def game_title():
@@ -610,9 +611,8 @@ def keyboard_diagram(layout):
                circle(1095, 555, 30, "#c83a2a", opacity=0.8), *picto_fire(1095, 555, 40, INK),
                line([[1130, 520], [1165, 485]], 5, PAPER, caps="round"),
                poly([[1172, 478], [1152, 484], [1166, 498]], PAPER)]
-    return sprite((1280, 720), [rect(0, 0, 1280, 720, vgrad(0, 720, "#0f1820", "#06090c")), *layers],
-                  note=f"The keyboard and mouse with the {layout.upper()} layout: coloured keys, and what "
-                       "each colour does in pictograms below.")
+    return sprite((1280, 720), layers, note=f"The keyboard and mouse with the {layout.upper()} layout: "
+                                            "coloured keys, and what each colour does in pictograms below.")
 
 
 def gamepad_diagram():
@@ -637,8 +637,7 @@ def gamepad_diagram():
         out.append(ring(px, py, 14, 5, col))
     for (px, py), picto, col, (bx, by) in marks:
         out += badge(bx, by, picto, col, 64)
-    return sprite((1280, 720), [rect(0, 0, 1280, 720, vgrad(0, 720, "#0f1820", "#06090c")), *layers, *out],
-                  note="The gamepad: each control tied to a pictogram of what it does.")
+    return sprite((1280, 720), [*layers, *out], note="The gamepad: each control tied to a pictogram of what it does.")
 
 
 def main():

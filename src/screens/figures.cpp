@@ -15,25 +15,32 @@ constexpr double figure_scale = 1.5;
 constexpr rt::colour grey = 0x808080;
 
 const rt::sprite_ref spr_alantilte{"spr_alantilte"}, spr_johntilte{"spr_johntilte"}, spr_rusttilte{"spr_rusttilte"};
-const rt::sprite_ref spr_zztilte{"spr_zztilte"}, spr_title{"spr_title"};
+const rt::sprite_ref spr_zztilte{"spr_zztilte"}, spr_title{"spr_title"}, spr_menu_bg{"spr_menu_bg"};
 const title_figure::look alan{&spr_alantilte, 1, 3, false};
 const title_figure::look john{&spr_johntilte, 2, 4, true};
 const title_figure::look rust{&spr_rusttilte, 2, 4, false};
 
-// The plain pictures of the rooms, each a type of its own standing where the room puts it.
+// The plain pictures of the rooms, each a type of its own standing where the room puts it, at
+// the scale the room gives. The backdrop is made at half the screen's size and drawn twice as
+// large: a soft night sky loses nothing by it, and it is four times quicker to make.
 struct decoration {
     const char* type;
     const rt::sprite_ref* sprite;
+    double depth;  // the backdrop behind everything
 };
 const decoration decorations[] = {
-    {"deco_title", &spr_title},
+    {"deco_title", &spr_title, 0},
+    {"deco_backdrop", &spr_menu_bg, 1000},
 };
 
 class deco : public rt::actor {
 public:
     void on_create() override {
         for (const decoration& d : decorations)
-            if (type_name() == d.type) set_sprite(d.sprite->id());
+            if (type_name() == d.type) {
+                set_sprite(d.sprite->id());
+                depth = d.depth;
+            }
     }
 };
 }  // namespace
