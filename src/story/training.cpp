@@ -86,8 +86,6 @@ void colo_tuto::on_create() {
     skeleton()->set_animation("idle");
     txt = 1;
     image_xscale = image_yscale = scale;
-    // His lesson line reads over the market's touch keys, which stand where it rises to.
-    depth = -1;
     if (rt::actor* p1 = w().first(t_solo)) rt::set_field(*p1, "frag", 0);
     if (core::game_logic* g = core::controller(w())) g->money = 0;
 }
