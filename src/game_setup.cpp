@@ -56,6 +56,7 @@ const rt::room_order& setup() {
     rt::assets::global().load(dir);
     rooms.load(dir);
     rooms.check_types();
+    rooms.check_decor();
     core::text_table::game();  // every text the code shows, in both languages
     loaded = true;
     return rooms;
