@@ -478,10 +478,12 @@ bool world::potential_step(actor& a, double gx, double gy, double step, type_id 
             }
         }
     }
-    // Nothing free within reach: turn on the spot toward the goal.
-    double diff = angle_difference(goal, a.direction);
-    a.direction = wrap_degrees(a.direction + sign(diff) * std::min(max_turn, std::fabs(diff)));
-    if (std::fabs(diff) <= max_turn) a.direction = wrap_degrees(a.direction + max_turn);
+    // Nothing free within reach: turn on the spot, on away from the goal on the side already
+    // turned to, until a free heading comes within reach. (Turning back toward the goal here
+    // would swing between the goal's heading and one turn off it, pressed against a wall's face
+    // for good.)
+    const double off = angle_difference(a.direction, goal);
+    a.direction = wrap_degrees(a.direction + (off < 0 ? -max_turn : max_turn));
     return false;
 }
 
