@@ -8,14 +8,17 @@ picture and the bars, which fade while the item is full; `market2` player 2's, m
 right edge of the screen (its guns point toward the middle).
 
 The guns and the throwables are the HUD's own icons (data/art/sprites/hud.json), so the market
-shows what the HUD will show once the item is bought. Run it after changing those icons or the
-stats below:  python3 tools/market_art.py
+shows what the HUD will show once the item is bought. `market_turret` and `market_turret2` are
+the turret markets' three turrets on the same plate, drawn from the turrets' own pictures
+(data/art/sprites/turrets.json, written by tools/turret_art.py). Run it after changing those
+pictures or the stats below:  python3 tools/market_art.py
 """
 import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HUD = ROOT / "data" / "art" / "sprites" / "hud.json"
+TURRETS = ROOT / "data" / "art" / "sprites" / "turrets.json"
 OUT = ROOT / "data" / "art" / "sprites" / "markets.json"
 
 W, H = 540, 176
@@ -33,6 +36,7 @@ BAND_AT, BAND_SIZE = (186, 8), (346, 38)
 ROW_Y = [58, 97, 136]
 ROW_H = 34
 BARS_X, BAR_W, BAR_GAP, BAR_H, BARS = 374, 13, 2.5, 16, 10
+TURRET_BARS_X, TURRET_BAR_W = 396, 11
 
 # Every item in player 2's order: its picture and its bars (power, range, speed; life for the
 # medikit), out of ten. The bars say how the weapons compare, not exact figures.
@@ -54,6 +58,14 @@ ITEMS = [
 ]
 PLAYER1 = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13]
 PLAYER2 = list(range(14))
+
+# The turret markets' items: the turret's picture and its bars (power, fire rate, how long it
+# lasts firing), out of ten.
+TURRET_ITEMS = [
+    ("TURRET SHOTGUN", "sprite55", (9, 2, 6)),
+    ("TURRET ASSAULT", "sprite53", (4, 10, 4)),
+    ("TURRET FIRE", "sprite54", (7, 5, 10)),
+]
 
 
 def rect(at, size, fill=None, radius=0, stroke=None, stroke_width=None, note=None):
@@ -132,14 +144,14 @@ def picture(kind, index):
     return centred(MEDIKIT, PICTURE_AT, (slot[0] * 0.62, slot[1] * 0.9), "a medikit")
 
 
-def bars(row, value, paint):
+def bars(row, value, paint, x0=BARS_X, width=BAR_W):
     cy = ROW_Y[row] + ROW_H / 2
     layers = []
     for i in range(BARS):
-        x = BARS_X + i * (BAR_W + BAR_GAP)
+        x = x0 + i * (width + BAR_GAP)
         on = i < value
         fill = {"linear": [[0, cy - BAR_H / 2], [0, cy + BAR_H / 2]], "stops": paint} if on else BAR_OFF
-        layers.append(rect((x, cy - BAR_H / 2), (BAR_W, BAR_H), fill, 2, "#000000", 1.2))
+        layers.append(rect((x, cy - BAR_H / 2), (width, BAR_H), fill, 2, "#000000", 1.2))
     return layers
 
 
@@ -156,20 +168,46 @@ def plate(rows):
     return layers
 
 
+def turret_picture(sprite):
+    """The turret's own layers, its gun pointing to the middle, filling the slot. Every turret's
+    drawing lies within the same box of its 72 x 72 canvas, so the three come out the same size."""
+    layers = json.loads(TURRETS.read_text())[sprite]["recipe"]["layers"]
+    x0, y0, x1, y1 = 8, 14, 70, 58
+    slot = (SLOT_SIZE[0] - 22, SLOT_SIZE[1] - 62)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    scale = min(slot[0] / (x1 - x0), slot[1] / (y1 - y0))
+    return {"kind": "group", "note": sprite, "pivot": [cx, cy], "scale": round(scale, 3),
+            "offset": [round(PICTURE_AT[0] - cx, 3), round(PICTURE_AT[1] - cy, 3)],
+            "layers": layers + [{"kind": "outline", "colour": "#0c0c0e", "width": 1.2}]}
+
+
 def panel(order, mirrored, note):
     """The items' pictures and bars, one frame an item, to lay over the plate."""
-    layers = []
-    for frame, item in enumerate(order):
+    contents = []
+    for item in order:
         _, (kind, index), stats = ITEMS[item]
-        content = [picture(kind, index)]
         paint = BAR_LIFE if kind == "medikit" else BAR_ON
+        contents.append((ITEMS[item][0], picture(kind, index), stats, paint))
+    return panel_of(contents, mirrored, note)
+
+
+def turret_panel(mirrored, note):
+    # Its third label, "RESISTANCE", is the longest of all: the bars stand a little further out.
+    return panel_of([(label, turret_picture(sprite), stats, BAR_ON) for label, sprite, stats in TURRET_ITEMS],
+                    mirrored, note, TURRET_BARS_X, TURRET_BAR_W)
+
+
+def panel_of(contents, mirrored, note, bars_x=BARS_X, bar_w=BAR_W):
+    layers = []
+    for frame, (label, pic, stats, paint) in enumerate(contents):
+        content = [pic]
         for row, value in enumerate(stats):
-            content += bars(row, value, paint)
-        layers.append({"kind": "group", "note": ITEMS[item][0], "show": [frame], "layers": content})
+            content += bars(row, value, paint, bars_x, bar_w)
+        layers.append({"kind": "group", "note": label, "show": [frame], "layers": content})
     if mirrored:
         layers = [{"kind": "group", "note": "player 1's layout, mirrored", "scale": [-1, 1], "pivot": [W / 2, H / 2],
                    "layers": layers}]
-    return {"size": [W, H], "frames": len(order), "origin": [W, 0] if mirrored else [0, 0], "bbox": "none",
+    return {"size": [W, H], "frames": len(contents), "origin": [W, 0] if mirrored else [0, 0], "bbox": "none",
             "speed": 0, "recipe": {"note": note, "outline": {"colour": "#050605", "width": 1}, "layers": layers}}
 
 
@@ -210,6 +248,8 @@ sprites = {
     "market": panel(PLAYER1, False, "Player 1's market items, one frame per item of its catalogue."),
     "market2": panel(PLAYER2, True, "Player 2's market items, mirrored for the right edge; one frame per item."),
     "lvlreq": badge(),
+    "market_turret": turret_panel(False, "Player 1's turret market: its three turrets, one frame each."),
+    "market_turret2": turret_panel(True, "Player 2's turret market, mirrored for the right edge."),
 }
 OUT.write_text(json.dumps(sprites, indent=1) + "\n")
 print("wrote", OUT, len(sprites), "sprites")

@@ -10,6 +10,7 @@
 #include "units/ia_2.hpp"
 #include "units/solo.hpp"
 #include "units/solo2.hpp"
+#include "waves/turrets.hpp"
 #include "waves/zomb_gen.hpp"
 
 namespace bench {
@@ -22,8 +23,36 @@ std::shared_ptr<const nlohmann::json> read_again(const Info& i) {
     return std::make_shared<const nlohmann::json>(nlohmann::json::parse(i.recipe->dump()));
 }
 
+// One turret of each kind on the forest's three pads, their rounds topped up so they never wear
+// out. Each keeps a walker in its reach, brought in from the crowd, so all three fire whenever
+// they are ready: the turrets' heaviest share of a frame.
+struct turrets {
+    std::vector<rt::handle<waves::turret>> built;
+
+    void set_up(rt::world& w) {
+        const char* kinds[] = {"tower_pomp", "tower_ia", "tower_fire"};
+        std::size_t i = 0;
+        for (rt::actor* pad : w.each(rt::registry::global().find("turret_zone")))
+            if (i < std::size(kinds))
+                built.emplace_back(static_cast<waves::turret*>(w.create(rt::registry::global().find(kinds[i++]), pad->x, pad->y)));
+    }
+    void keep(rt::world& w, rt::type_id walker) {
+        for (auto& t : built) {
+            if (!t) continue;
+            t->life = t->kind().rounds;
+            if (w.gap_to(*t.get(), walker) < waves::turret::fire_reach - 50) continue;
+            if (rt::actor* z = w.nearest(walker, t->x, t->y)) {
+                const double a = w.rng().below(360), d = w.rng().range(90, 160);
+                z->x = t->x + rt::lengthdir_x(d, a);
+                z->y = t->y + rt::lengthdir_y(d, a);
+            }
+        }
+    }
+};
+
 // What the frame holds; each piece keeps itself up before every frame.
 struct heavy_frame {
+    turrets nest;
     rt::type_id monster = rt::registry::global().find("o_monster");
     rt::type_id walker = rt::registry::global().find("zomb");
     party beside;
@@ -46,6 +75,7 @@ struct heavy_frame {
             p2->wap = 10;
             in.pad_button_event(1, rt::pad_button::rt, true, 1);
         }
+        nest.set_up(w);
     }
 
     // A player's right stick toward the enemy nearest to it.
@@ -69,6 +99,7 @@ struct heavy_frame {
             aim(w, *p2, 1);
         }
         if (units::IA_2* mate = w.one<units::IA_2>()) mate->life = 100;
+        nest.keep(w, walker);
         // The cap, filled from a ring around the view's edge so the crowd walks into the fire; a
         // walker that gets through goes back to the ring, or the crowd would pile up on player 1
         // out of the bullets' way.

@@ -1,7 +1,8 @@
 // The game's heaviest frame, shared by the renderer benchmark, the start-up and memory probe and
 // scene_view: player 1 in the forest holding the trigger of weapon 10 into the 40-enemy cap,
-// beside player 2 doing the same (or, with one player, the AI mate fighting), with the blood,
-// sparks and both HUDs that follow. Everything on screen is the game's own.
+// beside player 2 doing the same (or, with one player, the AI mate fighting) and three turrets
+// firing, with the blood, sparks and both HUDs that follow. Everything on screen is the game's
+// own.
 //
 // `stage_heavy_frame` is the one place that sets the frame up: whatever later weighs on a frame
 // (lights, weather, turrets, the AI mate, player 2) is added there and every user of the frame

@@ -80,10 +80,12 @@ void loops_logic::fields(rt::field_visitor& v) {
     v.real("gainz2", gainz2);
 }
 
+// Every menu room holds one: the theme goes on from room to room rather than starting a second
+// time over itself.
 void music_logic::on_create() {
     auto& a = w().sound();
     a.set_gain(snd_action2.id(), theme_gain);
-    a.play(snd_action2.id(), music_priority, false);
+    if (!a.is_playing(snd_action2.id())) a.play(snd_action2.id(), music_priority, false);
 }
 
 void music_logic::on_step() {

@@ -68,7 +68,7 @@ void end_screen::on_create() {
 void end_screen::on_step() {
     auto& in = w().input();
     if (in.mouse_pressed(rt::mouse_button::left)) retry_run();
-    if (in.key_pressed(rt::key::backspace)) quit_run();
+    if (quit_pressed(w())) quit_run();
     if (holds_players()) hold_players(w());
     close_markets(w());
 }

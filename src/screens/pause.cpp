@@ -29,7 +29,7 @@ void o_pause::on_timer(int index) {
 // Player 1 opens the pause in its own update, and the overlay's first update comes a frame
 // later: the Backspace that paused the game does not also quit it.
 void o_pause::on_step() {
-    if (w().input().key_pressed(rt::key::backspace)) quit_run();
+    if (quit_pressed(w())) quit_run();
     close_markets(w());
     hold_players(w());
 }

@@ -28,6 +28,7 @@ const rt::type_ref t_bulletplay_niv1{"bulletplay_niv1"};
 const rt::type_ref t_snd_frienshot{"snd_frienshot"};
 const rt::type_ref t_blood_flooria{"blood_flooria"};
 const rt::type_ref t_zomb{"zomb"};
+const rt::type_ref t_spiderboss{"spiderboss"};
 
 const rt::sound_ref friendie_snd{"friendie_snd"};
 const rt::sprite_ref s_glow{"sprite187"};
@@ -191,7 +192,7 @@ void IA_2::on_outside_room() { remove(); }
 void IA_2::on_destroy() {
     rt::world& wd = w();
     core::game_logic* g = core::controller(wd);
-    const bool spider_boss = core::unbuilt::spiderboss.count(wd) > 0;
+    const bool spider_boss = wd.exists(t_spiderboss);
     if (g && rt::approx(g->story, 1) && !spider_boss && !wd.exists(t_o_dead_txt))
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
     create(t_blood_flooria, x, y);

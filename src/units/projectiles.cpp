@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/drawing.hpp"
@@ -37,6 +36,7 @@ const rt::type_ref t_explo_zone{"explo_zone"};
 const rt::type_ref t_electro_zone{"electro_zone"};
 const rt::type_ref t_elec{"elec"};
 const rt::type_ref t_fadein{"fadein"};
+const rt::type_ref t_lets_frag_tuto{"lets_frag_tuto"};
 
 constexpr rt::colour grey = rt::make_colour(192, 192, 192);
 constexpr rt::colour yellow = rt::make_colour(255, 255, 0);
@@ -184,7 +184,7 @@ void grenade::on_destroy() { create(t_explo_zone, x, y); }
 void grenade_bullet::on_destroy() {
     grenade::on_destroy();
     // The prologue's grenade lesson ends with its first grenade.
-    if (core::unbuilt::lets_frag_tuto.count(w()) == 1) create(t_fadein, x, y);
+    if (w().count(t_lets_frag_tuto) == 1) create(t_fadein, x, y);
 }
 
 // ---------------------------------------------------------------- mines

@@ -26,14 +26,8 @@ const rt::sound_ref click_snd{"click_snd"};
 const core::text_key txt_instruc{"instruc"};
 const core::text_key txt_stat1{"stat1"}, txt_stat2{"stat2"}, txt_stat3{"stat3"}, txt_stat4{"stat4"};
 
-// Player 1's panel on the overlay; player 2's mirrors it.
-constexpr double instructions_x = 10, instructions_y = 480;
-constexpr double picture_x = 10, picture_y = 540;
-constexpr double price_x = 26, price_y = 552;
-constexpr double label_x = 200, label_y = 554;
+using namespace panel;
 constexpr double badge_x = 163, badge_y = 561;
-constexpr double stat_x = 200;
-constexpr double stat_y[] = {603, 642, 681};
 // Player 2's instructions are one line each, the second this far below the first.
 constexpr double second_line = 30;
 constexpr double dimmed = 0.6;
@@ -43,18 +37,94 @@ bool pressed(rt::world& w, int pad, rt::pad_button b) { return w.input().pad_pre
 // A stick held one way counts frames 1 to 9 and wraps; its press is the count of 1.
 bool stick_press(double& count, bool held) {
     count = held ? count + 1 : 0;
-    if (count >= weapon_market::stick_repeat) count = 0;
+    if (count >= market_screen::stick_repeat) count = 0;
     return rt::approx(count, 1);
 }
 }  // namespace
 
+// ---------------------------------------------------------------- every market screen
+
+void market_screen::reset_browsing() {
+    obj = 0;
+    ljoystate = 0;
+    rjoystate = 0;
+}
+
+void market_screen::add_stick(presses& p, int pad) {
+    const double stick = w().input().pad_axis_value(pad, rt::pad_axis::lx);
+    if (stick_press(ljoystate, stick < 0)) p.previous = true;
+    if (stick_press(rjoystate, stick > 0)) p.next = true;
+}
+
+void market_screen::draw_text(rt::canvas& c, double x, double y, const std::string& s) const {
+    c.set_font(core::font2.id());
+    c.set_halign(mirrored_ ? rt::halign::right : rt::halign::left);
+    c.set_valign(rt::valign::top);
+    c.text_coloured(panel_x(x), y, s, 1, 1, 0, rt::c_white, 1);
+}
+
+void market_screen::draw_player2_help(rt::canvas& c) const {
+    draw_text(c, instructions_x, instructions_y, "Select press <- or -> buttons");
+    draw_text(c, instructions_x, instructions_y + second_line, "Buy press  A button, Back press B button.");
+}
+
+void market_screen::fields(rt::field_visitor& v) {
+    v.real("obj", obj);
+    v.real("ljoystate", ljoystate);
+    v.real("rjoystate", rjoystate);
+}
+
+// The keys follow the layout; the touch keys always do what their pictures show: under QWERTY
+// the left arrow still steps back (its key Q is the keyboard's close) and the cross still leaves
+// (its key A is the keyboard's previous).
+market_presses player1_market_presses(rt::world& w, int pad, bool back_closes) {
+    const auto& in = w.input();
+    core::game_logic* g = core::controller(w);
+    const bool qwerty = g && rt::approx(g->qwerty, 1);
+    const bool a = in.key_pressed('A'), q = in.key_pressed('Q');
+    market_presses p;
+    if (qwerty) {
+        p.previous = (a && !in.key_touched('A')) || (q && in.key_touched('Q'));
+        p.close = (q && !in.key_touched('Q')) || (a && in.key_touched('A'));
+    } else {
+        p.previous = q;
+        p.close = a;
+    }
+    p.next = in.key_pressed('D');
+    p.buy = in.key_pressed('E');
+    p.previous = p.previous || pressed(w, pad, rt::pad_button::dpad_left);
+    p.next = p.next || pressed(w, pad, rt::pad_button::dpad_right);
+    p.close = p.close || pressed(w, pad, rt::pad_button::b) || (back_closes && pressed(w, pad, rt::pad_button::back));
+    p.buy = p.buy || pressed(w, pad, rt::pad_button::a);
+    return p;
+}
+
+market_presses player2_market_presses(rt::world& w, int pad, bool back_closes) {
+    market_presses p;
+    p.previous = pressed(w, pad, rt::pad_button::dpad_left);
+    p.next = pressed(w, pad, rt::pad_button::dpad_right);
+    p.close = pressed(w, pad, rt::pad_button::b) || (back_closes && pressed(w, pad, rt::pad_button::back));
+    p.buy = pressed(w, pad, rt::pad_button::a);
+    return p;
+}
+
+void add_market_keys(rt::world& w) {
+    w.create(t_o_butt_left, 192, 288);
+    w.create(t_o_butt_right, 384, 288);
+    w.create(t_o_butt_buy, 768, 288);
+    w.create(t_o_butt_back, 960, 288);
+}
+
+void remove_market_keys(rt::world& w) {
+    for (rt::type_id t : {t_o_butt_left.id(), t_o_butt_right.id(), t_o_butt_buy.id(), t_o_butt_back.id()})
+        w.for_each(t, [](rt::actor& k) { k.remove(); });
+}
+
 // ---------------------------------------------------------------- both weapon markets
 
 void weapon_market::on_create() {
-    obj = 0;
+    reset_browsing();
     alphax = 1;
-    ljoystate = 0;
-    rjoystate = 0;
 }
 
 const market_item& weapon_market::shown() const {
@@ -73,9 +143,7 @@ void weapon_market::step(double by) {
 void weapon_market::on_step() {
     const int pad = pad_slot();
     presses p = read_presses(pad);
-    const double stick = w().input().pad_axis_value(pad, rt::pad_axis::lx);
-    if (stick_press(ljoystate, stick < 0)) p.previous = true;
-    if (stick_press(rjoystate, stick > 0)) p.next = true;
+    add_stick(p, pad);
 
     if (p.previous) step(-1);
     if (p.next) step(+1);
@@ -89,15 +157,8 @@ void weapon_market::on_step() {
     alphax = is_full(w(), shown(), look_.side) ? dimmed : 1;
 }
 
-void weapon_market::draw_text(rt::canvas& c, double x, double y, const std::string& s) const {
-    c.set_font(core::font2.id());
-    c.set_halign(look_.mirrored ? rt::halign::right : rt::halign::left);
-    c.set_valign(rt::valign::top);
-    c.text_coloured(look_.mirrored ? rt::overlay_w - x : x, y, s, 1, 1, 0, rt::c_white, 1);
-}
-
 void weapon_market::on_overlay(rt::canvas& c) {
-    const auto mx = [&](double x) { return look_.mirrored ? rt::overlay_w - x : x; };
+    const auto mx = [&](double x) { return panel_x(x); };
     const market_item& item = shown();
     draw_instructions(c);
     // The plate stays solid under the picture, so a full item fades against it, not the floor.
@@ -132,46 +193,17 @@ market_p1::market_p1() : weapon_market({player1_items, player1_side, market, fal
 
 void market_p1::on_create() {
     weapon_market::on_create();
-    w().create(t_o_butt_left, 192, 288);
-    w().create(t_o_butt_right, 384, 288);
-    w().create(t_o_butt_buy, 768, 288);
-    w().create(t_o_butt_back, 960, 288);
+    add_market_keys(w());
 }
 
-void market_p1::on_destroy() {
-    for (rt::type_id t : {t_o_butt_left.id(), t_o_butt_right.id(), t_o_butt_buy.id(), t_o_butt_back.id()})
-        w().for_each(t, [](rt::actor& k) { k.remove(); });
-}
+void market_p1::on_destroy() { remove_market_keys(w()); }
 
 int market_p1::pad_slot() const {
     core::game_logic* g = core::controller(w());
     return g ? g->pad1() : 0;
 }
 
-// The keys follow the layout; the touch keys always do what their pictures show: under QWERTY
-// the left arrow still steps back (its key Q is the keyboard's close) and the cross still leaves
-// (its key A is the keyboard's previous).
-market_p1::presses market_p1::read_presses(int pad) {
-    const auto& in = w().input();
-    core::game_logic* g = core::controller(w());
-    const bool qwerty = g && rt::approx(g->qwerty, 1);
-    const bool a = in.key_pressed('A'), q = in.key_pressed('Q');
-    presses p;
-    if (qwerty) {
-        p.previous = (a && !in.key_touched('A')) || (q && in.key_touched('Q'));
-        p.close = (q && !in.key_touched('Q')) || (a && in.key_touched('A'));
-    } else {
-        p.previous = q;
-        p.close = a;
-    }
-    p.next = in.key_pressed('D');
-    p.buy = in.key_pressed('E');
-    p.previous = p.previous || pressed(w(), pad, rt::pad_button::dpad_left);
-    p.next = p.next || pressed(w(), pad, rt::pad_button::dpad_right);
-    p.close = p.close || pressed(w(), pad, rt::pad_button::b) || pressed(w(), pad, rt::pad_button::back);
-    p.buy = p.buy || pressed(w(), pad, rt::pad_button::a);
-    return p;
-}
+market_p1::presses market_p1::read_presses(int pad) { return player1_market_presses(w(), pad, true); }
 
 void market_p1::hold_player() { units::hold_solo(w()); }
 
@@ -188,25 +220,10 @@ int marketp2::pad_slot() const {
     return g ? g->pad2() : 1;
 }
 
-marketp2::presses marketp2::read_presses(int pad) {
-    presses p;
-    p.previous = pressed(w(), pad, rt::pad_button::dpad_left);
-    p.next = pressed(w(), pad, rt::pad_button::dpad_right);
-    p.close = pressed(w(), pad, rt::pad_button::b) || pressed(w(), pad, rt::pad_button::back);
-    p.buy = pressed(w(), pad, rt::pad_button::a);
-    return p;
-}
+marketp2::presses marketp2::read_presses(int pad) { return player2_market_presses(w(), pad, true); }
 
 void marketp2::hold_player() { units::hold_solo2(w()); }
 
-// Player 2's gamepad help is the same in every language.
-void marketp2::draw_instructions(rt::canvas& c) {
-    draw_text(c, instructions_x, instructions_y, "Select press <- or -> buttons");
-    draw_text(c, instructions_x, instructions_y + second_line, "Buy press  A button, Back press B button.");
-}
-
-// ---------------------------------------------------------------- the turret markets
-
-void turretmarket_p2::on_step() { units::hold_solo2(w()); }
+void marketp2::draw_instructions(rt::canvas& c) { draw_player2_help(c); }
 
 }  // namespace waves

@@ -10,6 +10,7 @@
 #include "runtime/world.hpp"
 #include "units/solo.hpp"
 #include "units/thrown_guns.hpp"
+#include "waves/buy_hint.hpp"
 
 namespace waves {
 
@@ -18,7 +19,6 @@ const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_IA_2{"IA_2"};
 const rt::type_ref t_next_wave_in{"next_wave_in"};
-const rt::type_ref t_o_butt_buy{"o_butt_buy"};
 const rt::type_ref t_o_gunzj1{"o_gunzj1"};
 const rt::type_ref t_draw_txt_nothavelvl{"draw_txt_nothavelvl"};
 const rt::type_ref t_draw_txt_need_money{"draw_txt_need_money"};
@@ -28,13 +28,9 @@ const rt::type_ref t_draw_txt_need_money2{"draw_txt_need_money2"};
 const rt::type_ref t_draw_txt_have_this2{"draw_txt_have_this2"};
 
 const rt::sprite_ref spr_market_crate{"spr_market_crate"};
-const rt::sprite_ref button_buy{"button_buy"};
-const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
 const rt::sound_ref money_snd{"money_snd"};
 const core::text_key txt_hud4{"hud4"};
 
-// The buying hint shows a little closer in than the crate's reach.
-constexpr double hint_reach = 48;
 // The crate's lit edges reach this far beyond its box.
 constexpr double lit_margin = 50;
 constexpr double full_life = 100;
@@ -71,16 +67,7 @@ void o_market::on_draw(rt::canvas& c) {
     if (p1 && p2) c.sprite(sprite_index, 3, x, y, image_xscale, image_yscale, image_angle);
 }
 
-void o_market::on_overlay(rt::canvas& c) {
-    if (core::paused(w()) || !within(w(), *this, t_solo, hint_reach) || w().count(t_next_wave_in) != 1) return;
-    core::centred_text(c, core::font2, 640, 160, core::text(w(), txt_hud4), 1, rt::c_white, 0.3);
-    if (!w().exists(t_o_butt_buy)) c.sprite(button_buy.id(), 0, 1056, 96, 1, 1, 0, rt::c_white, 0.7);
-}
-
-void turret_zone::on_create() {
-    set_sprite(spr_turret_zone.id());
-    image_angle = 0;
-}
+void o_market::on_overlay(rt::canvas& c) { draw_buy_hint(c, *this, txt_hud4); }
 
 // ---------------------------------------------------------------- the catalogue
 

@@ -20,12 +20,6 @@ public:
     void on_overlay(rt::canvas& c) override;
 };
 
-// A free turret pad of a mission level.
-class turret_zone : public rt::actor {
-public:
-    void on_create() override;
-};
-
 // ---------------------------------------------------------------- the catalogue
 
 enum class item_kind { weapon, throwable, medikit };

@@ -6,6 +6,8 @@
 #include "waves/markets.hpp"
 #include "waves/next_wave_in.hpp"
 #include "waves/notices.hpp"
+#include "waves/turret_markets.hpp"
+#include "waves/turrets.hpp"
 #include "waves/zomb_gen.hpp"
 
 namespace waves {
@@ -25,10 +27,20 @@ void register_types(rt::registry& r) {
     r.group("o_market_par");
     r.add<o_market>("o_market");
     r.add<turret_zone>("turret_zone");
+    r.add<o_pied_turret>("o_pied_turret");
     r.add<market_p1>("market_p1", {"o_market_par"});
     r.add<marketp2>("marketp2", {"o_market_par"});
     r.add<turretmarket_p1>("turretmarket_p1", {"o_market_par"});
     r.add<turretmarket_p2>("turretmarket_p2", {"o_market_par"});
+
+    // The turrets and their bases.
+    r.add<tower_pomp>("tower_pomp");
+    r.add<tower_ia>("tower_ia");
+    r.add<tower_fire>("tower_fire");
+    r.add<turret_alis>("turret_alis");
+    r.add<pied_tourrel1>("pied_tourrel1");
+    r.add<pied_tourrel2>("pied_tourrel2");
+    r.add<pied_tourrel3>("pied_tourrel3");
 
     // The notices: refusals, unlocks, wave banners and the danger warning.
     r.add<draw_txt_need_money>("draw_txt_need_money");

@@ -1,13 +1,13 @@
 #include "world/links.hpp"
 
 #include "core/game_logic.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/fields.hpp"
 
 namespace world {
 
 namespace {
 const rt::type_ref t_cam_p1{"cam_p1"};
+const rt::type_ref t_cam_cine{"cam_cine"};
 }  // namespace
 
 bool high_detail(rt::world& w) {
@@ -21,7 +21,7 @@ void shake_camera(rt::world& w, double intensity) {
 
 void shake_cameras(rt::world& w, double intensity) {
     shake_camera(w, intensity);
-    core::unbuilt::cam_cine.for_each(w, [&](rt::actor& a) { rt::set_field(a, "intensity", intensity); });
+    w.for_each(t_cam_cine, [&](rt::actor& a) { rt::set_field(a, "intensity", intensity); });
 }
 
 }  // namespace world

@@ -2,6 +2,8 @@
 
 #include "runtime/registry.hpp"
 #include "world/blood.hpp"
+#include "world/boss_shots.hpp"
+#include "world/bosses.hpp"
 #include "world/death_sprites.hpp"
 #include "world/debris.hpp"
 #include "world/destructibles.hpp"
@@ -40,6 +42,17 @@ void register_types(rt::registry& r) {
     add_enemy<playerdead2>(r, "playerdead2", {"bulletplay_niv1", "o_cross", "explo_zone", "electro_zone", "wall"});
     add_enemy<playerdead1>(r, "playerdead1", {"bulletplay_niv1", "o_cross", "explo_zone", "electro_zone", "wall"});
     add_enemy<spider_old>(r, "spider_old", {"bulletplay_niv1", "o_cross", "explo_zone", "gaz_zone", "electro_zone"});
+
+    // The story's bosses stand apart from the family: each has its own list of what hurts it.
+    r.add<spiderboss>("spiderboss").collides({"bulletplay_niv1", "explo_zone"});
+    r.add<spiderboss2>("spiderboss2").collides({"bulletplay_niv1"});
+    r.add<spiderboss3>("spiderboss3").collides({"bulletplay_niv1"});
+    r.add<bossdie>("bossdie").collides({"bulletplay_niv1"});
+    r.add<bossdead>("bossdead");
+    r.add<tankbase>("tankbase");
+    r.add<exit4spiderboss>("exit4spiderboss");
+    r.add<bullet_boss>("bullet_boss").collides({"unit_par"}).fast_mover();
+    r.add<bullet_killerboss>("bullet_killerboss").collides({"IA_2", "solo2"}).fast_mover();
 
     // Blocks and regions that others react to.
     r.add<wall>("wall").static_obstacle();
@@ -93,6 +106,9 @@ void register_types(rt::registry& r) {
     for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",
                              "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche", "o_carton_o"})
         r.add<switched_off>(name);
+    // The cinematic rooms are drawn without darkness or drop shadows: the dialogue boxes' light
+    // engines and shadow pass go as they come.
+    for (const char* name : {"o_light_engine", "o_light_engine_mission7", "Shadow_Surface"}) r.add<switched_off>(name);
     r.add<corpse_with_flies>("o_cadavre_walker");
     r.add<corpse_with_flies>("o_cadavre_runner");
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/sticks.hpp"
 #include "runtime/assets.hpp"
@@ -158,6 +159,8 @@ TEST(virtual_sticks, hold_still_while_the_pause_or_any_market_screen_stands_and_
         auto& s = stick(r, "o_stick_R");
         touch(r, s, 1, 0, 50);
         r.frames(1);
+        // A turret screen stands only while player 1 is at a pad.
+        if (std::string(screen).rfind("turretmarket", 0) == 0) r.create("turret_zone", r.p1()->x, r.p1()->y);
         rt::actor* over = r.create(screen, 750, 750);
         lift(r, 1);
         r.frames(3);
