@@ -136,8 +136,9 @@ sprite("spr_paint", 8, 8, [rect([0, 0], [8, 8], "#ffffff")],
 
 
 class Area:
-    def __init__(self, name, note, floor, background):
+    def __init__(self, name, note, floor, background, label=None):
         self.name = name
+        self.label = label or name[len("area_"):]
         self.note = note
         self.floor = floor
         self.background = background
@@ -265,7 +266,7 @@ class Area:
             actors.append({"type": "turret_zone", "x": p[0], "y": p[1]})
         actors.append({"type": "solo", "x": c["start"][0], "y": c["start"][1]})
         actors.append({"type": "gen_bots_or_friend", "x": c["party"][0], "y": c["party"][1]})
-        actors += [{"type": "o_player_press_start"}, {"type": "music_logic"}, {"type": "no_zik"}]
+        actors += [{"type": "o_player_press_start"}, {"type": "music_logic"}, {"type": "o_help"}, {"type": "no_zik"}]
         actors += [{"type": t} for t in self.mood if t in KNOWN_MOOD]
         return {
             "note": self.note,
@@ -277,6 +278,44 @@ class Area:
             "background_image": self.floor,
             "decor": self.decor,
             "actors": actors,
+        }
+
+    def short(self):
+        return self.name[len("area_"):]
+
+    def title_room(self):
+        return {
+            "note": f"A mission in the {self.label} begins: the rule's name and briefing, then a tap goes on.",
+            "view": {"width": 1280, "height": 720},
+            "background": [0, 0, 0],
+            "actors": [{"type": "o_tilteMISS", "x": 640, "y": 360}, {"type": "story_wantcontinue"},
+                       {"type": "fadeoutlong"}],
+        }
+
+    def brief_room(self):
+        """The briefing: the two soldiers where the players will start, in a slice of the area
+        itself (its floor, its decor and its standing props, without the blocks)."""
+        top, height = BRIEF_TOP, 1024
+        decor = []
+        for d in self.decor:
+            e = dict(d)
+            e["y"] = d["y"] - top
+            decor.append(e)
+        props = [dict(a, y=a["y"] - top) for a in self.actors
+                 if a.get("type") in BRIEF_PROPS and top - 100 <= a["y"] <= top + height + 100]
+        return {
+            "note": f"The briefing in the {self.label}, before the drop.",
+            "width": SIDE + 4,
+            "height": height,
+            "view": {"width": 1280, "height": 720, "follow": "cam_cine", "border_x": 10000, "border_y": 10000,
+                     "clamp": False},
+            "background": self.background,
+            "background_image": self.floor,
+            "decor": decor,
+            "actors": props + [{"type": "soldier_ash", "x": 700, "y": 560, "angle": 21},
+                               {"type": "soldier_rust", "x": 820, "y": 560, "angle": 41},
+                               {"type": "textboxmission"}] +
+                      ([{"type": self.mood[1]}] if len(self.mood) > 1 and self.mood[1] in KNOWN_MOOD else []),
         }
 
     # ---- checks
@@ -339,6 +378,11 @@ class Area:
                 return True
         return False
 
+
+# The briefing room shows the level from this height down: its soldiers stand where the players
+# start. The props that only stand there come along; the ones that act (barrels, crates) stay.
+BRIEF_TOP = 238
+BRIEF_PROPS = {"o_tree", "carkeuf", "car_army", "car_army_nowap", "o_cli", "fumi", "box", "block"}
 
 # The light engines and weather are made by the atmosphere's actors; until a build has them, the
 # rooms go without.
@@ -1032,7 +1076,7 @@ def track(area, y, crossings=(), ends=False):
 
 def railroad():
     a = Area("area_railroad", "A rail yard: tracks with their wagons, the platforms, the signal box in the yard.",
-             "spr_floor_ballast", [104, 100, 90])
+             "spr_floor_ballast", [104, 100, 90], label="rail yard")
     a.border()
     rim(a, "spr_fence")
     # The loading yard between the platforms is laid in concrete.
@@ -1632,7 +1676,7 @@ def sandbags(area, x, y, n, vertical=False):
 
 def military():
     a = Area("area_military", "A military base: tents and huts, sandbags round the middle, vehicles, the helipad.",
-             "spr_floor_sand", [168, 146, 106])
+             "spr_floor_sand", [168, 146, 106], label="military base")
     a.border()
     rim(a, "spr_mil_fence")
     # Tents in the top left, huts in the top right.
@@ -1691,11 +1735,15 @@ AREAS = [city, warehouse, railroad, supermarket, scrapyard, highway, military]
 def main():
     out_rooms = {}
     out_paths = {}
+    chain = []
     for make in AREAS:
         area = make()
         area.check()
+        short = area.short()
         out_rooms[area.name] = area.room()
-        short = area.name[len("area_"):]
+        out_rooms["mission_title_" + short] = area.title_room()
+        out_rooms["mission_brief_" + short] = area.brief_room()
+        chain += ["mission_title_" + short, "mission_brief_" + short, area.name]
         out_paths[short] = {"spawner_route_" + area.name: {
             "note": "Where the wave spawners of this area race along, from the corner where they are made.",
             "points": [list(p) for p in area.route]}}
@@ -1704,6 +1752,13 @@ def main():
     for short, path in out_paths.items():
         write(PATHS / f"{short}.json", path)
     write(ART, dict(sorted(SPRITES.items())))
+    # Each area's chain (title card, briefing, level) follows the forest's in the room order, so
+    # the briefing's fade leads on to its own level.
+    order_file = ROOMS / "order.json"
+    rooms = [r for r in json.loads(order_file.read_text())["rooms"] if r not in chain]
+    at = rooms.index("area_forest") + 1
+    rooms[at:at] = chain
+    order_file.write_text('{\n  "rooms": [\n' + ",\n".join("    " + json.dumps(r) for r in rooms) + "\n  ]\n}\n")
 
 
 def write(path, obj):
