@@ -26,11 +26,11 @@ void set_view_size(rt::world& w, double width, double height) {
     w.view().h = height;
 }
 
-// One axis of the shake: a value in [0, i) plus one in (-i, 0], to the nearest whole pixel.
+}  // namespace
+
 double shake_offset(rt::random& rng, double intensity) {
     return std::round(rng.below(intensity) - rng.below(intensity));
 }
-}  // namespace
 
 void cam_p1::on_create() {
     zooming = start_zoom;

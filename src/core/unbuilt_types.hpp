@@ -1,5 +1,5 @@
 // The actor types the game already reaches by name but does not build yet: the story's cars,
-// the president the mate guards, what the allies leave in the story's rooms and what the spider
+// the child Stan keeps by, what the allies leave in the story's rooms and what the spider
 // chases drive. Until a type is registered, "none of it exists": counts are 0, there is no first
 // one, nothing is made.
 //
@@ -51,10 +51,10 @@ private:
 struct unbuilt {
     static inline const unbuilt_type car_player{"car_player"};
     static inline const unbuilt_type car_player2{"car_player2"};
-    static inline const unbuilt_type vip{"vip"};
     static inline const unbuilt_type mission_logic5{"mission_logic5"};
     static inline const unbuilt_type phil{"phil"};
     static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
+    static inline const unbuilt_type civil_amy{"civil_amy"};
     static inline const unbuilt_type mission_logic6{"mission_logic6"};
     static inline const unbuilt_type scroll_gestion_screen2{"scroll_gestion_screen2"};
     static inline const unbuilt_type spider_bullet{"spider_bullet"};

@@ -1,8 +1,8 @@
 #include "story/cam_cine.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/camera.hpp"
 #include "runtime/world.hpp"
 #include "story/dialogue_box.hpp"
 #include "story/scripts.hpp"
@@ -11,11 +11,6 @@ namespace story {
 
 namespace {
 const rt::type_ref t_o_infiniblood{"o_infiniblood"};
-
-// One axis of the shake: a value in [0, i) plus one in (-i, 0], to the nearest whole unit.
-double shake_offset(rt::random& rng, double intensity) {
-    return std::round(rng.below(intensity) - rng.below(intensity));
-}
 
 void size_view(rt::world& w, double zoom) {
     w.view().w = 1280 * zoom;
@@ -35,8 +30,8 @@ void cam_cine::on_create() {
 
 void cam_cine::on_step() {
     intensity = std::max(0.0, intensity - 1);
-    const double sx = shake_offset(w().rng(), intensity);
-    const double sy = shake_offset(w().rng(), intensity);
+    const double sx = core::shake_offset(w().rng(), intensity);
+    const double sy = core::shake_offset(w().rng(), intensity);
     if (rt::approx(pos, 0)) {
         x = fixed_x;
         y = fixed_y;

@@ -40,7 +40,6 @@ const rt::sprite_ref spr_move_marker{"spr_move_marker"};
 const rt::sprite_ref spr_green_box{"spr_green_box"};
 const rt::sprite_ref spr_market_crate{"spr_market_crate"};
 const rt::sprite_ref spr_turret_zone{"spr_turret_zone"};
-const rt::sprite_ref spr_turret_zone_near{"spr_turret_zone_near"};
 const rt::sprite_ref button_buy{"button_buy"};
 
 constexpr double head_turn = 275;
@@ -86,8 +85,6 @@ void colo_tuto::on_create() {
     skeleton()->set_animation("idle");
     txt = 1;
     image_xscale = image_yscale = scale;
-    // His lesson line reads over the market's touch keys, which stand where it rises to.
-    depth = -1;
     if (rt::actor* p1 = w().first(t_solo)) rt::set_field(*p1, "frag", 0);
     if (core::game_logic* g = core::controller(w())) g->money = 0;
 }
@@ -190,11 +187,7 @@ void turret_zone_tuto::on_step() {
 
 void turret_zone_tuto::on_draw(rt::canvas& c) {
     draw_self(c);
-    const bool p1 = near(w(), *this, t_solo, units::crate_reach), p2 = near(w(), *this, t_solo2, units::crate_reach);
-    const int spr = spr_turret_zone_near.id();
-    if (p2) c.sprite(spr, 0, x, y, image_xscale, image_yscale, image_angle);
-    if (p1) c.sprite(spr, 1, x, y, image_xscale, image_yscale, image_angle);
-    if (p1 && p2) c.sprite(spr, 2, x, y, image_xscale, image_yscale, image_angle);
+    waves::draw_pad_rings(c, *this);
 }
 
 void turret_zone_tuto::on_overlay(rt::canvas& c) {

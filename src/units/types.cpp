@@ -1,6 +1,7 @@
 #include "units/types.hpp"
 
 #include "runtime/registry.hpp"
+#include "units/companions.hpp"
 #include "units/ia_2.hpp"
 #include "units/legs.hpp"
 #include "units/melee_probes.hpp"
@@ -11,6 +12,7 @@
 #include "units/solo.hpp"
 #include "units/solo2.hpp"
 #include "units/thrown_guns.hpp"
+#include "units/vip.hpp"
 
 namespace units {
 
@@ -24,9 +26,14 @@ void register_types(rt::registry& r) {
     r.add<stop_snd_endwave>("stop_snd_endwave");
     r.add<IA_2>("IA_2", {"unit_par"}).collides({"solo", "unit_wall"});
     r.add<IA_Boosterz>("IA_Boosterz");
+    r.add<stan_fight>("stan_fight", {"unit_par"}).collides({"solo", "unit_wall"});
+    r.add<phil_fight>("phil_fight", {"unit_par"}).collides({"solo", "unit_wall"});
+    r.add<vip>("vip", {"unit_par"});
     r.add<leg_solo>("leg_solo");
     r.add<leg_solo2>("leg_solo2");
     r.add<leg_ia>("leg_ia");
+    r.add<leg_stan>("leg_stan");
+    r.add<leg_phil>("leg_phil");
 
     // Who joins player 1 at a level's start, and who may take over later.
     r.add<gen_bots_or_friend>("gen_bots_or_friend");

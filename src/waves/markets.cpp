@@ -4,7 +4,6 @@
 #include "core/overlay_text.hpp"
 #include "core/pause.hpp"
 #include "core/txt_loca.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
@@ -18,6 +17,7 @@ namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_IA_2{"IA_2"};
+const rt::type_ref t_vip{"vip"};
 const rt::type_ref t_next_wave_in{"next_wave_in"};
 const rt::type_ref t_o_gunzj1{"o_gunzj1"};
 const rt::type_ref t_draw_txt_nothavelvl{"draw_txt_nothavelvl"};
@@ -140,7 +140,7 @@ sale buy(rt::world& w, const market_item& item, const buyer_side& side) {
             w.for_each(t_IA_2, heal);
             w.for_each(t_solo2, heal);
         }
-        core::unbuilt::vip.for_each(w, heal);
+        w.for_each(t_vip, heal);
     }
     g->money -= item.price;
     return sale::sold;

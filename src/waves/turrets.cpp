@@ -266,16 +266,20 @@ void turret_zone::on_step() {
         wd.create(t_turretmarket_p2, x, y);
 }
 
-// Between waves the pad lights on the side of whoever stands at it, white for both.
+void draw_pad_rings(rt::canvas& c, const rt::actor& pad) {
+    const rt::world& w = pad.w();
+    const bool p1 = w.gap_to(pad, t_solo) < pad_reach, p2 = w.gap_to(pad, t_solo2) < pad_reach;
+    if (p2) c.sprite(s_pad_p2.id(), 0, pad.x, pad.y);
+    if (p1) c.sprite(s_pad_p1.id(), 0, pad.x, pad.y);
+    if (p1 && p2) c.sprite(s_pad_both.id(), 0, pad.x, pad.y);
+}
+
+// Between waves the pad lights on the side of whoever stands at it.
 void turret_zone::on_draw(rt::canvas& c) {
     image_speed = core::paused(w()) ? 0 : 0.1;
     if (!units::in_view(*this)) return;
     draw_self(c);
-    if (w().count(t_next_wave_in) != 1) return;
-    const bool p1 = w().gap_to(*this, t_solo) < pad_reach, p2 = w().gap_to(*this, t_solo2) < pad_reach;
-    if (p2) c.sprite(s_pad_p2.id(), 0, x, y);
-    if (p1) c.sprite(s_pad_p1.id(), 0, x, y);
-    if (p1 && p2) c.sprite(s_pad_both.id(), 0, x, y);
+    if (w().count(t_next_wave_in) == 1) draw_pad_rings(c, *this);
 }
 
 void turret_zone::on_overlay(rt::canvas& c) { draw_buy_hint(c, *this, txt_hud5); }

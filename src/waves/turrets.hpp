@@ -154,6 +154,10 @@ public:
 // Whether one of the three bought turrets stands on the actor.
 bool turret_on(const rt::actor& pad);
 
+// The rings that light a pad on the side of whoever stands at it: blue for player 2, yellow for
+// player 1, white for both.
+void draw_pad_rings(rt::canvas& c, const rt::actor& pad);
+
 // Player 1's action input of this frame, by player 1's own scheme: X on its pad slot on the
 // gamepad scheme, else the layout's action key (the action touch key presses A).
 bool player1_action_pressed(rt::world& w);

@@ -218,3 +218,18 @@ TEST(feedback, the_question_is_asked_until_it_is_answered_yes_and_again_after_a_
     screens::rateordie(r.w());
     EXPECT_EQ(r.box.sys.calls.size(), 2u) << "asked again";
 }
+
+TEST(credits, the_tap_that_leaves_the_roll_does_not_also_press_quit_on_the_main_menu) {
+    front f;
+    f.enter("r_menu");
+    const rt::box quit = f.area("exit_b");
+    f.enter("r_credit");
+    f.in().mouse_move((quit.left + quit.right) / 2, (quit.top + quit.bottom) / 2);
+    f.in().mouse_button_event(rt::mouse_button::left, true);
+    f.frames(1);
+    EXPECT_EQ(f.room(), "r_menu");
+    f.in().mouse_button_event(rt::mouse_button::left, false);
+    f.frames(2);
+    EXPECT_FALSE(f.w().quit_requested());
+    EXPECT_EQ(f.room(), "r_menu");
+}

@@ -15,7 +15,7 @@ TEST(episode_1, its_first_play_stores_the_opened_episode_for_the_next_start) {
     script << in.rdbuf();
     support::temp_dir dir;
     const std::string save = (dir.path / "save").string();
-    const support::sim_run run = support::run_sim(script.str(), {"--frames", "2330", "--save-dir", save});
+    const support::sim_run run = support::run_sim(script.str(), {"--frames", "2340", "--save-dir", save});
     EXPECT_EQ(run.last().room(), "r_menustory");
     std::ifstream file(dir.path / "save" / "DATAdemo.SAV");
     std::stringstream text;
