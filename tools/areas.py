@@ -252,8 +252,11 @@ class Area:
         self.paint(x + off, y + off, w, h, "#000000", alpha, SHADOW)
 
     # ---- the fight
-    def centre(self, crate, pads, start, party):
-        self.fixed = {"crate": crate, "pads": pads, "start": start, "party": party}
+    def centre(self, crate, pads, start, party, president=(752, 900)):
+        """The fight's middle: the weapon crate, the three turret pads, player 1's start, where
+        the mate or player 2 joins, and where the president stands (in the protection mode only;
+        he leaves every other at once)."""
+        self.fixed = {"crate": crate, "pads": pads, "start": start, "party": party, "president": president}
 
     def finish(self, light="o_light_engine_final", weather=None):
         self.mood = [light] + ([weather] if weather else [])
@@ -264,6 +267,7 @@ class Area:
         actors.append({"type": "o_market", "x": c["crate"][0], "y": c["crate"][1]})
         for p in c["pads"]:
             actors.append({"type": "turret_zone", "x": p[0], "y": p[1]})
+        actors.append({"type": "vip", "x": c["president"][0], "y": c["president"][1]})
         actors.append({"type": "solo", "x": c["start"][0], "y": c["start"][1]})
         actors.append({"type": "gen_bots_or_friend", "x": c["party"][0], "y": c["party"][1]})
         actors += [{"type": "o_player_press_start"}, {"type": "music_logic"}, {"type": "o_help"}, {"type": "no_zik"}]
@@ -343,7 +347,8 @@ class Area:
                 problems.append(f"the route runs into a block at ({px:.0f}, {py:.0f})")
                 break
         c = self.fixed
-        for what, p in [("crate", c["crate"]), ("start", c["start"]), ("party", c["party"])] + \
+        for what, p in [("crate", c["crate"]), ("start", c["start"]), ("party", c["party"]),
+                        ("president", c["president"])] + \
                        [("pad", p) for p in c["pads"]]:
             if self.hits(p[0], p[1], 36):
                 problems.append(f"the {what} at {p} stands against a block")

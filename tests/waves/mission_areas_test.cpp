@@ -94,6 +94,7 @@ TEST(mission_areas, every_area_under_every_rule_reaches_its_first_wave) {
             EXPECT_EQ(start.count("turret_zone"), 3);
             EXPECT_EQ(start.count("solo"), 1);
             EXPECT_EQ(start.count("IA_2"), mode == 5 ? 0 : 1) << "the mate fights beside player 1 except alone";
+            EXPECT_EQ(start.count("vip"), mode == 3 ? 1 : 0) << "the president stays for the protection only";
             EXPECT_EQ(start.count("next_wave_in"), 1);
             EXPECT_EQ(start.logic("wave"), 1);
             EXPECT_GE(start.count("red_barrel"), 3) << "the first countdown tops the barrels up";
