@@ -16,7 +16,7 @@ Run it after changing an area:  python3 tools/areas.py
 import json
 import math
 import pathlib
-import sys
+import random
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ROOMS = ROOT / "data" / "rooms"
@@ -485,6 +485,33 @@ car_picture("spr_car_green", ["#5a8a4a", "#36602a", "#22401a"], ["#4a7a3c", "#2a
             "A parked green car from above, nose to the right.")
 
 
+# Stains and puddles laid here and there over a floor, so its tiles never show their repeat.
+sprite("spr_stain", 96, 64, [
+    ellipse([48, 32], [40, 24], "#000000", feather=18, opacity=0.55),
+    ellipse([36, 28], [18, 12], "#000000", feather=8, opacity=0.35),
+    ellipse([66, 38], [14, 9], "#000000", feather=6, opacity=0.3),
+], "A dark stain of oil or damp, soft-edged, tinted and faded by the rooms.", origin="center")
+
+sprite("spr_puddle", 96, 64, [
+    ellipse([48, 32], [42, 26], "#1a1410", feather=6, opacity=0.5),
+    ellipse([48, 32], [36, 21], lin([12, 12], [84, 52], "#3a3e3c", "#1c1e1c"), feather=4),
+    ellipse([40, 26], [16, 6], "#8a949a", feather=5, opacity=0.3),
+    ellipse([54, 34], [18, 9], radial(54, 34, 18, "#6a4a8a50", "#3a7a6a40", "#00000000"), feather=4),
+], "A muddy puddle with an oily sheen.", origin="center")
+
+
+def scatter(area, spr, n, seed, box=(48, 48, SIDE - 48, SIDE - 48), alpha=(0.35, 0.8), scale=(0.7, 1.6)):
+    """Lays `n` copies of a picture at spots, turns and sizes drawn from a fixed seed, so the room
+    is the same every time the script runs."""
+    rng = random.Random(seed)
+    for _ in range(n):
+        x = rng.uniform(box[0], box[2])
+        y = rng.uniform(box[1], box[3])
+        k = rng.uniform(*scale)
+        area.pic(spr, round(x), round(y), MARK, angle=rng.randrange(0, 360, 15), scale_x=round(k, 2),
+                 scale_y=round(k * rng.uniform(0.7, 1.0), 2), alpha=round(rng.uniform(*alpha), 2))
+
+
 # Asphalt: the roads of the city and the highway's lanes.
 sprite("spr_floor_asphalt", 256, 256, [
     rect([0, 0], [256, 256], noise("#34363a", "#44464a", 6, 3)),
@@ -663,6 +690,7 @@ def city():
              "spr_floor_asphalt", [52, 54, 58])
     a.border()
     rim(a, "spr_city_edge")
+    scatter(a, "spr_stain", 40, 1)
     # Street bands: the ring road 32-192, blocks 192-448, streets 448-608, the square 608-896,
     # streets 896-1056, blocks 1056-1312, the ring road 1312-1472.
     buildings = [
@@ -907,6 +935,7 @@ def warehouse():
              "spr_floor_concrete", [138, 140, 136])
     a.border()
     rim(a, "spr_wh_wall")
+    scatter(a, "spr_stain", 30, 2, alpha=(0.2, 0.5))
     for x in (256, 560, 864, 1168):
         a.pic("spr_dock_door", x, 0, TOP)
         a.pic("spr_hazard", x + 16, 40, MARK)
@@ -943,6 +972,11 @@ def warehouse():
         a.pic("spr_pallet", px, py, MARK, angle=8)
     a.pic("spr_forklift", 760, 290, TOP, angle=-90)
     a.low(728, 250, 64, 96)
+    a.pic("spr_forklift", 620, 1000, TOP, angle=180)
+    a.low(572, 984, 96, 32)
+    for (px, py) in ((1010, 1210), (1058, 1210), (1010, 1258)):
+        a.pic("spr_pallet_load", px, py, TOP)
+    a.low(986, 1186, 96, 96)
     a.prop("box", 450, 700)
     a.prop("box", 1050, 780)
     a.low(416, 672, 64, 64)
@@ -1086,6 +1120,7 @@ def railroad():
     rim(a, "spr_fence")
     # The loading yard between the platforms is laid in concrete.
     a.tile("spr_floor_concrete", 32, 512, 1440, 480, 256)
+    scatter(a, "spr_stain", 14, 3, box=(60, 540, 1440, 960), alpha=(0.2, 0.45))
     for y in (176, 368, 1136, 1328):
         track(a, y, crossings=(704,))
     # Platforms along the inner tracks, a yellow line along their edges.
@@ -1329,12 +1364,8 @@ sprite("spr_floor_dirt", 256, 256, [
     rect([0, 0], [256, 256], noise("#4a3e30", "#5e5040", 5, 101)),
     rect([0, 0], [256, 256], noise("#00000000", "#2a221860", 22, 102)),
     rect([0, 0], [256, 256], noise("#00000000", "#8a7a6040", 1.2, 103)),
-    ellipse([80, 90], [40, 22], "#10101080", feather=16),
-    ellipse([80, 90], [20, 10], radial(74, 86, 22, "#4a3a6a60", "#2a5a5a40", "#10101000"), feather=6),
-    ellipse([190, 190], [30, 18], "#12100c70", feather=14),
-    ellipse([200, 60], [26, 16], "#5a6a7a50", feather=8),
-    line([[0, 140], [256, 120]], 5, "#2a221a50"), line([[0, 156], [256, 136]], 5, "#2a221a50"),
-], "The scrapyard's ground: trodden mud, oil slicks with a rainbow sheen, puddles and ruts.")
+    rect([0, 0], [256, 256], noise("#00000000", "#1a140e50", 9, 109)),
+], "The scrapyard's ground: trodden mud and grit.")
 
 sprite("spr_scrap_fence", 64, 32, [
     rect([0, 0], [32, 32], lin([0, 0], [32, 0], "#7a4a2a", "#9a6a3a", "#6a3a20")),
@@ -1430,6 +1461,8 @@ def scrapyard():
              "spr_floor_dirt", [80, 66, 52])
     a.border()
     rim(a, "spr_scrap_fence")
+    scatter(a, "spr_stain", 36, 4, alpha=(0.4, 0.8))
+    scatter(a, "spr_puddle", 12, 5, alpha=(0.7, 0.95))
     stack(a, 192, 224, 4, 1, 0)
     stack(a, 1056, 224, 4, 1, 1)
     stack(a, 192, 1216, 4, 1, 2)
@@ -1536,6 +1569,7 @@ def highway():
              "spr_floor_highway", [62, 64, 68])
     a.border()
     rim(a, "spr_verge")
+    scatter(a, "spr_stain", 24, 6, box=(48, 240, 1450, 1270), alpha=(0.25, 0.6))
     # Verges: 32-224 at the top, 1280-1472 at the bottom.
     a.tile("spr_verge", 32, 32, 1440, 192, 64)
     a.tile("spr_verge", 32, 1280, 1440, 192, 64)
@@ -1684,6 +1718,7 @@ def military():
              "spr_floor_sand", [168, 146, 106], label="military base")
     a.border()
     rim(a, "spr_mil_fence")
+    scatter(a, "spr_stain", 18, 7, alpha=(0.15, 0.35), scale=(1.0, 2.2))
     # Tents in the top left, huts in the top right.
     for (tx, ty) in ((192, 192), (192, 352), (384, 192)):
         a.shadow(tx, ty, 160, 96, 8, 0.35)
