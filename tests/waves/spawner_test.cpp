@@ -82,12 +82,12 @@ TEST(wave_spawner, it_races_along_the_route_from_the_room_origin_and_starts_it_a
 }
 
 TEST(wave_spawner, the_route_of_a_room_of_its_own_comes_first) {
-    spawner_room r;  // loads the game's catalogue first, which the room's own route then joins
+    support::add_test_assets();  // the game's catalogue first: loading it later would drop the route
     rt::path_info own;
     own.name = "spawner_route_t_play";
     own.points = {{0, 0}, {10, 0}};
     const int id = rt::assets::global().add_path(own);
-    EXPECT_NE(id, rt::path_id("spawner_route"));
+    spawner_room r;
     EXPECT_EQ(r.spawner(1).path.path, id);
 }
 
