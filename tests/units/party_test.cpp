@@ -128,6 +128,17 @@ TEST(party, the_start_press_that_joins_player_2_opens_no_gamepad_prompt) {
     EXPECT_EQ(alone.count("o_help_gamepad"), 1);
 }
 
+// With two players from the start its faint line stood over player 2's life bar.
+TEST(party, the_join_prompt_shows_nothing_while_player_2_plays) {
+    party_room r(2, 1);
+    w_pad(r.w(), 0);
+    for (int f = 1; f <= 60; ++f) {
+        r.box.frames(1);
+        ASSERT_EQ(text_in(r.w().lists().overlay[1], "TOUCH THE SCREEN TO PLAY"), nullptr) << "frame " << f;
+    }
+    EXPECT_EQ(r.count("solo2"), 1);
+}
+
 TEST(party, the_join_prompt_waits_through_the_pause_and_without_a_mate_but_keeps_blinking) {
     party_room r(1, 1);
     w_pad(r.w(), 0);
