@@ -70,6 +70,20 @@ protected:
     // Every pair of the frame's visible texts whose letters meet, one line each. `behind` is a
     // text that a solid panel of the frame covers where the two meet.
     std::string meetings(rt::world& w, const std::string& behind = "") {
+        const std::vector<ink> seen = seen_texts(w);
+        std::ostringstream out;
+        for (std::size_t a = 0; a < seen.size(); ++a)
+            for (std::size_t b = a + 1; b < seen.size(); ++b) {
+                const ink &p = seen[a], &q = seen[b];
+                if (!behind.empty() && (p.text == behind || q.text == behind)) continue;
+                if (p.x0 - beside < q.x1 && q.x0 - beside < p.x1 && p.y0 + touch < q.y1 && q.y0 + touch < p.y1)
+                    out << "\"" << p.text << "\" meets \"" << q.text << "\"\n";
+            }
+        return out.str();
+    }
+
+    // The letters of every visible text of the frame, in overlay units.
+    std::vector<ink> seen_texts(rt::world& w) {
         const rt::frame_lists& f = w.lists();
         std::vector<ink> seen;
         auto take = [&](const std::vector<rt::draw_cmd>& list, double vx, double vy, double vscale) {
@@ -81,15 +95,7 @@ protected:
         };
         take(f.world, f.view.x, f.view.y, rt::overlay_w / f.view.w);
         for (const auto& pass : f.overlay) take(pass, 0, 0, 1);
-        std::ostringstream out;
-        for (std::size_t a = 0; a < seen.size(); ++a)
-            for (std::size_t b = a + 1; b < seen.size(); ++b) {
-                const ink &p = seen[a], &q = seen[b];
-                if (!behind.empty() && (p.text == behind || q.text == behind)) continue;
-                if (p.x0 - beside < q.x1 && q.x0 - beside < p.x1 && p.y0 + touch < q.y1 && q.y0 + touch < p.y1)
-                    out << "\"" << p.text << "\" meets \"" << q.text << "\"\n";
-            }
-        return out.str();
+        return seen;
     }
 
     std::map<int, int> fonts_;  // the game's font id -> the test catalogue's
@@ -210,5 +216,31 @@ TEST_F(texts_apart, on_the_forests_screens_in_both_languages) {
             if (rt::actor* help = w.first(support::type("o_help")); help && c.panel)
                 tip = core::text(w, tips[static_cast<int>(support::field(*help, "tip")) - 1]);
             EXPECT_EQ(meetings(w, tip), "") << c.what << ", language " << langue;
+        }
+}
+
+// The line that says a wave starts stood in letters 10 units tall over player 1's figure, easy to
+// miss in a fight.
+TEST_F(texts_apart, the_wave_banners_read_at_a_glance) {
+    for (double langue : {1.0, 2.0})
+        for (const char* banner : {"start_wave", "end_wave", "boss_text"}) {
+            auto box = support::sandbox::game_rooms();
+            rt::world& w = box->w();
+            w.start();
+            core::controller(w)->langue = langue;
+            w.change_room_now("area_forest");
+            box->frames(2);
+            // Alone, so that nothing the banner meets at its creation takes it away.
+            for (const char* other : {"start_wave", "end_wave", "boss_text"})
+                w.for_each(support::type(other), [](rt::actor& a) { a.remove(); });
+            box->frames(1);
+            w.create(support::type(banner), 0, 0);
+            box->frames(1);
+            const rt::actor* a = w.first(support::type(banner));
+            ASSERT_NE(a, nullptr) << banner;
+            double tallest = 0;
+            for (const ink& i : seen_texts(w))
+                if (i.y0 > 300 && i.y1 < 400) tallest = std::max(tallest, i.y1 - i.y0);
+            EXPECT_GE(tallest, 16) << banner << ", language " << langue;
         }
 }
