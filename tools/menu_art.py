@@ -616,6 +616,8 @@ def keyboard_diagram(layout):
 
 
 def gamepad_diagram():
+    # Player 1's gamepad: RB throws nothing for it (its grenade goes on the right mouse button),
+    # so the picture names no throw there.
     layers, p = gamepad(640, 330, 600)
     gun_back = lambda cx, cy, s, f: picto_gun(cx, cy, s, f) + chevron(cx - s * 0.6, cy, s, f, True)
     ax, ay = p["abxy"]
@@ -624,7 +626,6 @@ def gamepad_diagram():
         (p["lb"], picto_run, "#e07a3a", (150, 170)),
         (p["lt"], picto_fist, "#e0d050", (330, 70)),
         (p["rt"], picto_gun, "#c83a2a", (950, 70)),
-        (p["rb"], picto_grenade, "#b07adf", (1130, 170)),
         (p["rs"], picto_fire, "#c83a2a", (900, 610)),
         (p["dpad"], gun_back, "#6fa8d8", (130, 360)),
         ((ax - 0.05 * 600, ay), picto_crate, AMBER, (1150, 330)),
