@@ -2,7 +2,6 @@
 
 #include "core/game_logic.hpp"
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/world.hpp"
 #include "units/portraits.hpp"
 
@@ -12,6 +11,7 @@ namespace {
 const rt::type_ref t_leg_stan{"leg_stan"};
 const rt::type_ref t_leg_phil{"leg_phil"};
 const rt::type_ref t_phil_fight{"phil_fight"};
+const rt::type_ref t_civil_amy{"civil_amy"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_playerdead2{"playerdead2"};
 
@@ -46,7 +46,7 @@ void phil_fight::on_create() { start(phil_skin, 4, 5); }
 
 // Stan stays by the child while she is there, whatever the players do.
 rt::actor* stan_fight::followed_outside_protection() {
-    if (rt::actor* amy = core::unbuilt::civil_amy.id() >= 0 ? w().nearest(core::unbuilt::civil_amy.id(), x, y) : nullptr)
+    if (rt::actor* amy = w().nearest(t_civil_amy, x, y))
         return amy;
     return companion::followed_outside_protection();
 }
