@@ -172,6 +172,10 @@ def the_base_rooms():
         [a("solo", 752, 1320), a("gen_bots_or_friend", 690, 1340), a("mission_logic3")]
         + base_layout(True, gap_top=(672, 864)) + debris + [
             a("base_rubble", 640, 40), a("base_rubble", 880, 40),
+            # he crawls round the tank and its sandbags too
+            {"type": "debris_wall", "x": 720, "y": 1088, "repeat": [2, 4], "step": [CELL, CELL]},
+            {"type": "debris_wall", "x": TANK[0] - 160, "y": TANK[1] - 80, "repeat": [1, 5], "step": [CELL, CELL]},
+            {"type": "debris_wall", "x": TANK[0] + 128, "y": TANK[1] - 80, "repeat": [1, 5], "step": [CELL, CELL]},
             a("tankbase", TANK[0], TANK[1]), a("zone_ofdeath", TANK[0], TANK[1] - 112),
             a("spiderboss", 752, 260), a("exit4spiderboss", 752, -400),
             a("red_barrel", 560, 560), a("red_barrel", 1000, 560), a("red_barrel", 1030, 590),
