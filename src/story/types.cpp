@@ -6,7 +6,9 @@
 #include "story/cam_cine.hpp"
 #include "story/cards.hpp"
 #include "story/dialogue_box.hpp"
+#include "story/episode_types.hpp"
 #include "story/figures.hpp"
+#include "story/level_controllers.hpp"
 #include "story/scripts.hpp"
 #include "story/training.hpp"
 
@@ -46,10 +48,16 @@ void register_types(rt::registry& r, const std::filesystem::path& data_dir) {
     r.add<story_wantcontinue>("story_wantcontinue");
     r.add<episode_unlocker>("episode_unlocker");
     r.add<story_rules>("story_rules");
+
+    // The levels, the road and the people of the later episodes.
+    register_episode_types(r);
 }
 
 void load(const std::filesystem::path& data_dir) { catalogue::game().load(data_dir); }
 
-void check_rooms(const rt::room_order& rooms) { catalogue::game().check_rooms(rooms); }
+void check_rooms(const rt::room_order& rooms) {
+    catalogue::game().check_rooms(rooms);
+    check_level_rooms(rooms);
+}
 
 }  // namespace story

@@ -24,6 +24,7 @@ const rt::sound_ref spydercry{"spydercry"};
 const rt::sound_ref supence{"supence"};
 const rt::sound_ref endboss{"endboss"};
 
+const rt::type_ref t_scroll_gestion_screen2{"scroll_gestion_screen2"};
 const rt::type_ref t_unit_par{"unit_par"};
 const rt::type_ref t_tankbase{"tankbase"};
 const rt::type_ref t_exit4spiderboss{"exit4spiderboss"};
@@ -346,8 +347,7 @@ void spiderboss3::on_create() {
 
 void spiderboss3::walk_off() {
     rt::world& wd = w();
-    if (core::unbuilt::scroll_gestion_screen2.count(wd) == 1)
-        rt::set_field(*core::unbuilt::scroll_gestion_screen2.first(wd), "finish", 1);
+    if (wd.count(t_scroll_gestion_screen2) == 1) rt::set_field(*wd.first(t_scroll_gestion_screen2), "finish", 1);
 }
 
 void spiderboss3::spit() {

@@ -1,0 +1,61 @@
+#include "story/town_props.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace story {
+
+namespace {
+// Larger draws first: the ground under the stains, furniture and cars under the units, roofs and
+// lamps' light over them (a roof hides the wall blocks it stands on).
+constexpr double on_the_ground = 200, standing = 20, roof = -90;
+
+const rt::sprite_ref s_road_h{"town_road_h"}, s_road_v{"town_road_v"}, s_crossing{"town_crossing"};
+const rt::sprite_ref s_block_a{"town_block_a"}, s_block_b{"town_block_b"};
+const rt::sprite_ref s_house_red{"town_house_red"}, s_house_white{"town_house_white"};
+const rt::sprite_ref s_bus{"town_bus"}, s_sandbags{"town_sandbags"}, s_streetlight{"town_streetlight"};
+const rt::sprite_ref s_floor{"town_floor"}, s_housewall{"town_housewall"}, s_fence{"town_fence"};
+const rt::sprite_ref s_rug{"town_rug"}, s_sofa{"town_sofa"}, s_table{"town_table"};
+const rt::sprite_ref s_pumps{"town_pumps"}, s_canopy{"town_canopy"}, s_shop{"town_shop"};
+const rt::sprite_ref s_family_car{"town_family_car"}, s_wrecked_car{"town_wrecked_car"};
+
+const town_prop_kind kinds[] = {
+    {"town_road_h", &s_road_h, on_the_ground},
+    {"town_road_v", &s_road_v, on_the_ground},
+    {"town_crossing", &s_crossing, on_the_ground - 1},
+    {"town_floor", &s_floor, on_the_ground},
+    {"town_rug", &s_rug, on_the_ground - 1},
+    {"town_block_a", &s_block_a, roof},
+    {"town_block_b", &s_block_b, roof},
+    {"town_house_red", &s_house_red, roof},
+    {"town_house_white", &s_house_white, roof},
+    {"town_housewall", &s_housewall, roof},
+    {"town_fence", &s_fence, standing},
+    {"town_bus", &s_bus, standing},
+    {"town_sandbags", &s_sandbags, standing},
+    {"town_sofa", &s_sofa, standing},
+    {"town_table", &s_table, standing},
+    {"town_pumps", &s_pumps, standing},
+    {"town_family_car", &s_family_car, standing},
+    {"town_wrecked_car", &s_wrecked_car, standing},
+    {"town_shop", &s_shop, roof},
+    {"town_canopy", &s_canopy, roof + 1},
+    {"town_streetlight", &s_streetlight, roof - 1},
+};
+}  // namespace
+
+void town_prop::on_create() {
+    const auto* kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                    [&](const town_prop_kind& k) { return type_name() == k.type; });
+    if (kind == std::end(kinds)) throw std::logic_error("town_prop serves no prop '" + type_name() + "'");
+    set_sprite(kind->sprite->id());
+    image_speed = 0;
+    depth = kind->depth;
+}
+
+void register_town_props(rt::registry& r) {
+    for (const town_prop_kind& k : kinds) r.add<town_prop>(k.type);
+}
+
+}  // namespace story

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Draws the portraits of the people of the town (Alan, John, Phil, Stan, Alison) in each of their
+moods, as the dialogue boxes show them, and writes them to data/art/sprites/people.json.
+
+Every portrait is a 100 x 100 sprite of 4 frames: the frames move the mouth as the person talks
+(or the lips tremble, when crying). A person is one set of features (skin, hair, clothes, the
+panel's colours); a mood changes the brows, the eyes, the mouth and adds tears or a flush.
+Change this script, not the file:  python3 tools/people_art.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "data", "art", "sprites", "people.json")
+
+PEOPLE = {
+    "alan": {"note": "Alan: the elder brother, short blond hair, stubble, a square jaw, his red shirt.",
+             "skin": ("#f2c8a0", "#c08a62"), "hair": "#e0b850", "hair_dark": "#a88030", "clothes": ("#c83228", "#7a1a14"),
+             "panel": ("#4a2a24", "#1c100e"), "border": "#d06040", "style": "short", "stubble": True},
+    "jhonn": {"note": "John: the younger brother, messy dark brown hair, a grey hoodie, a quick temper.",
+              "skin": ("#f0c4a0", "#c48a64"), "hair": "#4a2c18", "hair_dark": "#2a180c", "clothes": ("#8a8e96", "#4a4e56"),
+              "panel": ("#30343a", "#121418"), "border": "#a0a8b4", "style": "messy"},
+    "phil": {"note": "Phil: the friend, a red cap, a brown beard, his old brown jacket.",
+             "skin": ("#e8b890", "#b07a54"), "hair": "#6a4020", "hair_dark": "#40260e", "clothes": ("#8a5a30", "#4a2e14"),
+             "panel": ("#3a2c1c", "#16100a"), "border": "#c09050", "style": "cap", "beard": True},
+    "stanley": {"note": "Stan: the father, grey hair thinning, glasses, a navy jacket with a red stripe.",
+                "skin": ("#f0c8a8", "#c09070"), "hair": "#a8a8a8", "hair_dark": "#707070", "clothes": ("#2a3a5a", "#141e30"),
+                "panel": ("#22283a", "#0c0e16"), "border": "#7088b8", "style": "thin", "glasses": True, "stripe": "#b02020"},
+    "alison": {"note": "Alison: the mother, long black hair, small earrings, her purple top.",
+               "skin": ("#f4d0b4", "#c8957a"), "hair": "#1a1218", "hair_dark": "#0a0608", "clothes": ("#7a3a9a", "#40184e"),
+               "panel": ("#32203a", "#120a16"), "border": "#b070c8", "style": "long", "earrings": True},
+}
+
+# The portraits the dialogue boxes name: (person, mood).
+PORTRAITS = {
+    "alan_head_speak": ("alan", "speak"), "alan_head_vener": ("alan", "vener"),
+    "jhonn_head_speak": ("jhonn", "speak"), "jhonn_head_vener": ("jhonn", "vener"),
+    "phil_head_speak": ("phil", "speak"), "phil_head_vener": ("phil", "vener"),
+    "stanley_head_speak": ("stanley", "speak"), "stanley_head_cry": ("stanley", "cry"),
+    "alison_head_speak": ("alison", "speak"), "alison_head_cry": ("alison", "cry"),
+    "alison_black": ("alison", "black"),
+}
+
+MOOD_NOTES = {
+    "speak": "talking", "vener": "angry: brows down, teeth bared, a flush", "cry": "crying: brows raised, tears, trembling lips",
+    "black": "unseen: a voice from the dark, only her outline and her eyes catching the light",
+}
+
+MIRROR = {"mirror": "x", "pivot": [50, 50]}
+
+
+def lin(y0, y1, stops):
+    return {"linear": [[50, y0], [50, y1]], "stops": list(stops)}
+
+
+def hair_back(p):
+    s = p["style"]
+    if s == "long":
+        return [{"kind": "ellipse", "note": "long hair falling behind", "center": [50, 62], "radius": [27, 34], "fill": lin(30, 96, (p["hair"], p["hair_dark"]))}]
+    return []
+
+
+def hair_front(p):
+    s, h, hd = p["style"], p["hair"], p["hair_dark"]
+    if s == "short":
+        return [{"kind": "ellipse", "note": "short cropped hair", "center": [50, 33], "radius": [20, 11], "fill": lin(22, 44, (h, hd))},
+                {"kind": "rect", "at": [31, 30], "size": [5, 14], "radius": 2, "fill": hd, **MIRROR}]
+    if s == "messy":
+        return [{"kind": "ellipse", "center": [50, 33], "radius": [21, 12], "fill": lin(20, 45, (h, hd))},
+                {"kind": "polygon", "note": "a messy fringe", "points": [[32, 36], [40, 44], [44, 36], [50, 45], [56, 36], [62, 43], [68, 35], [60, 28], [40, 28]], "fill": h},
+                {"kind": "polygon", "note": "tufts", "points": [[34, 26], [38, 16], [44, 24], [50, 14], [56, 24], [62, 17], [66, 27]], "fill": h}]
+    if s == "cap":
+        return [{"kind": "rect", "at": [31, 38], "size": [4, 12], "fill": hd, **MIRROR},
+                {"kind": "ellipse", "note": "the cap's crown", "center": [50, 31], "radius": [22, 12], "fill": lin(19, 43, ("#d83a2a", "#8a1a10"))},
+                {"kind": "ellipse", "note": "its peak", "center": [50, 40], "radius": [24, 4], "fill": "#6a120a"},
+                {"kind": "circle", "note": "its button", "center": [50, 20], "radius": 1.8, "fill": "#f0d0c0"}]
+    if s == "thin":
+        return [{"kind": "ellipse", "note": "thinning grey hair at the sides", "center": [33, 42], "radius": [4, 9], "fill": h, **MIRROR},
+                {"kind": "ellipse", "center": [50, 31], "radius": [17, 7], "fill": h, "opacity": 0.6}]
+    if s == "long":
+        return [{"kind": "polygon", "note": "hair over the forehead, parted", "points": [[30, 46], [32, 30], [44, 24], [50, 28], [56, 24], [68, 30], [70, 46], [64, 34], [52, 31], [48, 31], [36, 34]], "fill": lin(22, 46, (h, hd))},
+                {"kind": "rect", "at": [28, 40], "size": [7, 30], "radius": 3, "fill": h, **MIRROR}]
+    raise ValueError(s)
+
+
+def face(p, mood):
+    skin, skin_dark = p["skin"]
+    L = []
+    L.append({"kind": "rect", "note": "the neck", "at": [42, 60], "size": [16, 18], "fill": skin_dark})
+    L.append({"kind": "ellipse", "note": "the ears", "center": [31, 52], "radius": [3.5, 6], "fill": skin_dark, **MIRROR})
+    if p.get("earrings"):
+        L.append({"kind": "circle", "note": "earrings", "center": [31, 59], "radius": 1.6, "fill": "#f0d060", **MIRROR})
+    L.append({"kind": "ellipse", "note": "the face", "center": [50, 50], "radius": [18, 22], "fill": {"radial": [45, 44, 26], "stops": [skin, skin_dark]}})
+    if mood == "vener":
+        L.append({"kind": "ellipse", "note": "an angry flush", "center": [40, 56], "radius": [5, 3], "fill": "#e0404060", **MIRROR})
+    if p.get("stubble"):
+        L.append({"kind": "ellipse", "note": "stubble", "center": [50, 64], "radius": [14, 8], "fill": {"noise": ["#00000000", "#5a402860"], "scale": 1, "seed": 3}, "blend": "atop"})
+    # eyes
+    if mood == "vener":
+        L.append({"kind": "ellipse", "note": "narrowed eyes", "center": [43, 50], "radius": [2.5, 1.1], "fill": "#18120e", **MIRROR})
+    elif mood == "cry":
+        L.append({"kind": "ellipse", "note": "wet eyes", "center": [43, 49], "radius": [2.4, 1.9], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "circle", "center": [43.8, 48.3], "radius": 0.9, "fill": "#ffffffd0", **MIRROR})
+        L.append({"kind": "ellipse", "note": "red rims", "center": [43, 51.5], "radius": [3, 1], "fill": "#d0505080", **MIRROR})
+    else:
+        L.append({"kind": "ellipse", "note": "the eyes", "center": [43, 49], "radius": [2.3, 1.7], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "circle", "note": "a glint in each eye", "center": [43.8, 48.4], "radius": 0.6, "fill": "#ffffffc0", **MIRROR})
+    # brows
+    brow = p["hair_dark"] if p["style"] != "thin" else "#808080"
+    if mood == "vener":
+        L.append({"kind": "line", "note": "brows drawn down", "points": [[37, 43], [47, 46.5]], "width": 2.6, "fill": brow, **MIRROR})
+    elif mood == "cry":
+        L.append({"kind": "line", "note": "brows raised in the middle", "points": [[37, 44.5], [47, 41.5]], "width": 2.2, "fill": brow, **MIRROR})
+    else:
+        L.append({"kind": "line", "note": "brows", "points": [[38, 44], [47, 43]], "width": 2.2, "fill": brow, **MIRROR})
+    if p.get("glasses"):
+        L.append({"kind": "ring", "note": "glasses", "center": [43, 49], "radius": 5, "width": 1.4, "fill": "#303030", **MIRROR})
+        L.append({"kind": "line", "points": [[48, 49], [52, 49]], "width": 1.2, "fill": "#303030"})
+    L.append({"kind": "line", "note": "the nose", "points": [[50, 51], [48.5, 59], [51.5, 59.5]], "width": 1.4, "fill": "#00000040"})
+    # mouth, by mood; 4 frames
+    if mood == "vener":
+        L.append({"kind": "rect", "note": "bared teeth, shouting", "center": [50, 68], "size": {"each": [[11, 4], [12, 6], [11, 5], [12, 7]]}, "radius": 1.5, "fill": "#4a1410"})
+        L.append({"kind": "rect", "center": [50, 67.2], "size": {"each": [[9, 1.6], [10, 2], [9, 1.8], [10, 2.2]]}, "fill": "#f0ece0"})
+    elif mood == "cry":
+        L.append({"kind": "arc", "note": "a mouth turned down, trembling", "center": [50, 72], "radius": 5, "width": 1.6, "start": 30, "sweep": 120, "fill": "#6a2018", "offset": {"each": [[0, 0], [0.6, 0.3], [-0.5, 0.2], [0.3, -0.2]]}})
+        L.append({"kind": "line", "note": "tears", "points": [[41, 53], [40, 60], [40.5, 66]], "width": 1.4, "fill": "#9ad0ffb0", "offset": {"each": [[0, 0], [0, 1], [0, 2], [0, 3]]}, **MIRROR})
+    else:
+        L.append({"kind": "ellipse", "note": "the mouth, opening and closing as they talk", "center": [50, 69], "radius": {"each": [[4.5, 0.9], [5, 2.2], [4.2, 3.2], [5, 1.7]]}, "fill": "#5a1814"})
+    if p.get("beard"):
+        L.append({"kind": "polygon", "note": "the beard, round the mouth", "points": [[33, 56], [36, 70], [44, 78], [50, 80], [56, 78], [64, 70], [67, 56], [60, 64], [56, 65], [50, 63], [44, 65], [40, 64]], "fill": lin(56, 80, (p["hair"], p["hair_dark"]))})
+    return L
+
+
+def portrait(person, mood):
+    p = PEOPLE[person]
+    c0, c1 = p["clothes"]
+    layers = [
+        {"kind": "rect", "note": "the frame's panel", "at": [2, 2], "size": [96, 96], "radius": 8, "fill": lin(2, 98, p["panel"]), "stroke": p["border"], "stroke_width": 3},
+    ]
+    if mood == "black":
+        layers = [
+            {"kind": "rect", "note": "the frame's panel, all in the dark", "at": [2, 2], "size": [96, 96], "radius": 8, "fill": lin(2, 98, ("#14101a", "#040306")), "stroke": "#5a3868", "stroke_width": 3},
+            {"kind": "ellipse", "note": "her outline: shoulders", "center": [50, 106], "radius": [44, 30], "fill": "#0a080c", "stroke": "#3a2a48", "stroke_width": 1.2},
+            {"kind": "ellipse", "note": "hair", "center": [50, 60], "radius": [27, 34], "fill": "#08060a", "stroke": "#3a2a48", "stroke_width": 1.2},
+            {"kind": "ellipse", "note": "the face in shadow", "center": [50, 50], "radius": [18, 22], "fill": "#100c12"},
+            {"kind": "ellipse", "note": "eyes catching a little light, wide with fear", "center": [43, 49], "radius": [2.2, 2.0], "fill": "#d8d0e0", **MIRROR},
+            {"kind": "circle", "center": [43, 49], "radius": 1.1, "fill": "#08060a", **MIRROR},
+            {"kind": "ellipse", "note": "her mouth, crying out", "center": [50, 69], "radius": {"each": [[3.5, 2.5], [4.5, 4], [4, 3.5], [4.5, 4.2]]}, "fill": "#000000"},
+            {"kind": "ring", "note": "a far-off glow behind her", "center": [50, 50], "radius": 40, "width": 14, "feather": 10, "fill": "#7a3a8a", "opacity": 0.25},
+        ]
+    else:
+        layers += hair_back(p)
+        layers.append({"kind": "ellipse", "note": "the shoulders", "center": [50, 106], "radius": [44, 30], "fill": lin(76, 100, (c0, c1))})
+        if p.get("stripe"):
+            layers.append({"kind": "line", "note": "the red stripe over the jacket's shoulders", "points": [[20, 92], [36, 80]], "width": 4, "fill": p["stripe"], **MIRROR})
+        layers.append({"kind": "polygon", "note": "the collar", "points": [[40, 76], [50, 86], [60, 76]], "fill": c1})
+        layers += face(p, mood)
+        layers += hair_front(p)
+    return {"size": [100, 100], "frames": 4, "origin": "center", "bbox": "none",
+            "recipe": {"note": p["note"] + " " + MOOD_NOTES[mood].capitalize() + ".", "outline": "#0c0a08", "layers": layers}}
+
+
+def main():
+    out = {name: portrait(*pm) for name, pm in PORTRAITS.items()}
+    text = "{\n" + ",\n".join("  " + json.dumps(k) + ": " + json.dumps(v, ensure_ascii=False) for k, v in out.items()) + "\n}\n"
+    with open(OUT, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
