@@ -53,7 +53,6 @@ struct unbuilt {
     static inline const unbuilt_type mission_logic5{"mission_logic5"};
     static inline const unbuilt_type phil{"phil"};
     static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
-    static inline const unbuilt_type civil_amy{"civil_amy"};
     static inline const unbuilt_type mission_logic6{"mission_logic6"};
     static inline const unbuilt_type spider_bullet{"spider_bullet"};
     static inline const unbuilt_type spyder_scroll{"spyder_scroll"};

@@ -2,7 +2,6 @@
 
 #include "core/game_logic.hpp"
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/world.hpp"
 #include "units/portraits.hpp"
 
@@ -14,6 +13,7 @@ const rt::type_ref t_leg_phil{"leg_phil"};
 const rt::type_ref t_phil_fight{"phil_fight"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_playerdead2{"playerdead2"};
+const rt::type_ref t_civil_amy{"civil_amy"};
 
 const ai_fighter::traits stan{.legs = t_leg_stan, .first_step_check = 13, .step_gain = 0.1};
 const ai_fighter::traits phil{.legs = t_leg_phil, .first_step_check = 10, .step_gain = 0.1};
@@ -46,8 +46,7 @@ void phil_fight::on_create() { start(phil_skin, 4, 5); }
 
 // Stan stays by the child while she is there, whatever the players do.
 rt::actor* stan_fight::followed_outside_protection() {
-    if (rt::actor* amy = core::unbuilt::civil_amy.id() >= 0 ? w().nearest(core::unbuilt::civil_amy.id(), x, y) : nullptr)
-        return amy;
+    if (rt::actor* amy = w().nearest(t_civil_amy, x, y)) return amy;
     return companion::followed_outside_protection();
 }
 

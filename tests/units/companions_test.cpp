@@ -18,11 +18,6 @@ namespace {
 
 using player_test::level_room;
 
-// Stands in for the story's child, whom the story builds.
-struct t_child : rt::actor {
-    t_child() { set_sprite(rt::sprite_id("t_box16")); }
-};
-
 // The mode is set before the party comes, since the president reads it at his creation.
 struct friends_room : level_room {
     explicit friends_room(const std::vector<rt::placed_actor>& party, double mode = 1)
@@ -53,7 +48,6 @@ units::ai_fighter* fighter(friends_room& r, const char* type) { return static_ca
 // Stan keeps by the child while she is there and turns to the nearest player the frame she is
 // gone; Phil follows the player. In the protection mode all of them keep by the president.
 TEST(companions, whom_each_follows) {
-    support::register_type<t_child>("civil_amy");
     {
         friends_room r({{"solo", 1500, 1500}, {"stan_fight", 1000, 1000}, {"phil_fight", 2000, 2000}, {"civil_amy", 600, 1000}});
         r.frames(1);
