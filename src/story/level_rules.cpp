@@ -12,14 +12,41 @@ namespace story {
 namespace {
 const rt::sound_ref a_bosstheme{"bosstheme"};
 const rt::sound_ref a_endboss{"endboss"};
+const rt::sound_ref a_emotion{"emotion"};
+const rt::type_ref t_turelec{"turelec"};
+const rt::type_ref t_o_monster{"o_monster"};
+const rt::type_ref t_o_players{"o_players"};
+const rt::type_ref t_fadeinlong{"fadeinlong"};
 
 const core::text_key k_obj1{"obj1"};  // OBJECTIVE: SURVIVE
 const core::text_key k_obj2{"obj2"};  // OBJECTIVE: PROTECT THE FAMILY
 const core::text_key k_obj3{"obj3"};  // OBJECTIVE: REPAIR THE CAR
+const core::text_key k_obj9{"obj9"};    // OBJECTIVE: SURVIVE DURING THE NIGHT
+const core::text_key k_obj10{"obj10"};  // OBJECTIVE: DESTROY GENERATORS
+const core::text_key k_obj11{"obj11"};  // OBJECTIVE: SHOOT THE MAXIMUM OF INFECTED
 
 level_end wave_goal(double goal) {
     level_end e;
     e.wave_goal = goal;
+    return e;
+}
+
+level_end none_left(std::vector<const rt::type_ref*> types) {
+    level_end e;
+    e.none_of = std::move(types);
+    return e;
+}
+
+// The last stand is over when no one stands: the battle falls silent for the sad theme, and the
+// slow fade takes the room on even under the game-over screen. While the sad theme plays the
+// test holds back, so the fade is made once (again only if the theme ends before the room does).
+level_end last_stand() {
+    level_end e = none_left({&t_o_players});
+    e.silent = &a_emotion;
+    e.after_game_over = true;
+    e.stops_battle_loop = true;
+    e.plays = &a_emotion;
+    e.fade = &t_fadeinlong;
     return e;
 }
 }  // namespace
@@ -30,6 +57,10 @@ std::vector<controller_kind>& controller_kinds() {
         {.type = "mission_logic1", .skin1 = 2, .skin2 = 3},
         // EPISODE III: the same two; the drive's boss theme stops with each room.
         {.type = "mission_logic2", .skin1 = 2, .skin2 = 3, .silenced_at_room_end = &a_bosstheme},
+        // EPISODES VIII, IX and X: Alan, and Phil beside him.
+        {.type = "mission_logic7", .skin1 = 2, .skin2 = 4},
+        {.type = "mission_logic8", .skin1 = 2, .skin2 = 4},
+        {.type = "mission_logic9", .skin1 = 2, .skin2 = 4},
     };
     return kinds;
 }
@@ -46,6 +77,17 @@ std::vector<level_rule>& level_rules() {
         {.type = "mission_logic2", .room = "solo_lvl1B", .money = 7000, .wave = 1, .end = wave_goal(4), .objective = &k_obj1},
         {.type = "mission_logic2", .room = "solo_lvl1C", .money = 14000, .wave = 3, .end = wave_goal(6), .objective = &k_obj2},
         {.type = "mission_logic2", .room = "solo_lvl2B", .music = {&a_bosstheme, false}, .jingle_on_fade = &a_endboss, .jingle_gain = 1.5},
+        // EPISODE VIII: the night of the storm at the base.
+        {.type = "mission_logic7", .room = "solo_lvl7A", .money = 7000, .wave = 2, .end = wave_goal(6), .objective = &k_obj9},
+        // EPISODE IX: the coast road, where the fence's generators cannot fall, starts with the
+        // Infected it places and ends as their wave is cleared; at the fence itself the
+        // generators are the goal.
+        {.type = "mission_logic8", .room = "solo_lvl8A", .money = 10000, .wave = 3, .hold = {&t_turelec, "life", 200}, .end = wave_goal(4), .objective = &k_obj1},
+        {.type = "mission_logic8", .room = "solo_lvl8B", .money = 10000, .wave = 4, .end = none_left({&t_turelec, &t_o_monster}), .objective = &k_obj10},
+        // EPISODE X: the harbour, then the last stand on the dock from wave 12 on, with every
+        // weapon the two have left.
+        {.type = "mission_logic9", .room = "solo_lvl9A", .money = 5000, .wave = 5, .end = wave_goal(7), .objective = &k_obj1},
+        {.type = "mission_logic9", .room = "solo_lvl9B", .money = 10000, .wave = 11, .kit = &kit_b, .end = last_stand(), .objective = &k_obj11},
     };
     return rules;
 }

@@ -19,6 +19,13 @@ const rt::sprite_ref s_floor{"town_floor"}, s_housewall{"town_housewall"}, s_fen
 const rt::sprite_ref s_rug{"town_rug"}, s_sofa{"town_sofa"}, s_table{"town_table"};
 const rt::sprite_ref s_pumps{"town_pumps"}, s_canopy{"town_canopy"}, s_shop{"town_shop"};
 const rt::sprite_ref s_family_car{"town_family_car"}, s_wrecked_car{"town_wrecked_car"};
+// The base, the coast road and the harbour of the last episodes.
+const rt::sprite_ref s_sea{"coast_sea"}, s_planks{"coast_planks"}, s_foam{"coast_foam"}, s_sunrise{"coast_sunrise"};
+const rt::sprite_ref s_tent{"coast_tent"}, s_radio{"coast_radio"}, s_rocks{"coast_rocks"}, s_warning{"coast_warning"};
+const rt::sprite_ref s_container_red{"coast_container_red"}, s_container_blue{"coast_container_blue"};
+const rt::sprite_ref s_crates{"coast_crates"}, s_bollard{"coast_bollard"}, s_breakwater{"coast_breakwater"};
+const rt::sprite_ref s_boat{"coast_boat"}, s_infected_dead{"coast_infected_dead"}, s_casings{"coast_casings"};
+const rt::sprite_ref s_alan_fallen{"coast_alan_fallen"};
 
 const town_prop_kind kinds[] = {
     {"town_road_h", &s_road_h, on_the_ground},
@@ -42,6 +49,25 @@ const town_prop_kind kinds[] = {
     {"town_shop", &s_shop, roof},
     {"town_canopy", &s_canopy, roof + 1},
     {"town_streetlight", &s_streetlight, roof - 1},
+    // The sea under everything, the surf and the sunrise over it; then the pier, the dead and
+    // the spent cases of the last stand on the ground.
+    {"coast_sea", &s_sea, on_the_ground + 2},
+    {"coast_sunrise", &s_sunrise, on_the_ground + 1},
+    {"coast_foam", &s_foam, on_the_ground + 1},
+    {"coast_boat", &s_boat, on_the_ground + 1},
+    {"coast_breakwater", &s_breakwater, on_the_ground},
+    {"coast_planks", &s_planks, on_the_ground},
+    {"coast_infected_dead", &s_infected_dead, on_the_ground - 2},
+    {"coast_alan_fallen", &s_alan_fallen, on_the_ground - 2},
+    {"coast_casings", &s_casings, on_the_ground - 3},
+    {"coast_radio", &s_radio, standing},
+    {"coast_crates", &s_crates, standing},
+    {"coast_bollard", &s_bollard, standing},
+    {"coast_warning", &s_warning, standing - 1},
+    {"coast_tent", &s_tent, roof},
+    {"coast_container_red", &s_container_red, roof},
+    {"coast_container_blue", &s_container_blue, roof},
+    {"coast_rocks", &s_rocks, roof},
 };
 }  // namespace
 

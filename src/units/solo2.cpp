@@ -11,6 +11,7 @@ namespace units {
 namespace {
 const rt::type_ref t_leg_solo2{"leg_solo2"};
 const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_phil{"phil"};
 const rt::type_ref t_marketp2{"marketp2"};
 const rt::type_ref t_turretmarket_p2{"turretmarket_p2"};
 const rt::type_ref t_o_cross2{"o_cross2"};
@@ -132,7 +133,7 @@ void solo2::on_destroy() {
     const bool story = g && rt::approx(g->story, 1);
     const std::string& room = wd.room_name();
     const int spider_bosses = wd.count(t_spiderboss);
-    if (room == "solo_lvl9B") create_if_built(wd, core::unbuilt::phil, x, y);
+    if (room == "solo_lvl9B") wd.create(t_phil, x, y);
     if (story && spider_bosses == 0 && !wd.exists(t_o_dead_txt) && room != "solo_lvl9B")
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
     remove_all(wd, t_turretmarket_p2);

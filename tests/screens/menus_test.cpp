@@ -115,8 +115,8 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
     front f;
     f.g().episodelock = 11;
     f.enter("r_menustory");
-    for (int i = 0; i <= 2; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds the first three episodes: " << i;
-    EXPECT_EQ(f.shown("LOCKED"), 7u);
+    for (int i : {0, 1, 2, 7, 8, 9}) EXPECT_EQ(frame_of(f, i), 1) << "the game holds this episode: " << i;
+    EXPECT_EQ(f.shown("LOCKED"), 4u);
     EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
     f.tap("mission3");
     f.tap("mission10");
