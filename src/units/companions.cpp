@@ -46,7 +46,8 @@ void phil_fight::on_create() { start(phil_skin, 4, 5); }
 
 // Stan stays by the child while she is there, whatever the players do.
 rt::actor* stan_fight::followed_outside_protection() {
-    if (rt::actor* amy = w().nearest(t_civil_amy, x, y)) return amy;
+    if (rt::actor* amy = w().nearest(t_civil_amy, x, y))
+        return amy;
     return companion::followed_outside_protection();
 }
 
