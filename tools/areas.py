@@ -538,6 +538,14 @@ sprite("spr_pavement", 64, 64, [
     circle([14, 48], 2.2, "#40403c70"),
 ], "Pavement slabs of grey concrete, four to a tile, with their joints.")
 
+sprite("spr_pavement32", 32, 32, [
+    rect([0, 0], [32, 32], noise("#8c8c86", "#9c9c96", 3, 7)),
+    rect([0, 0], [32, 32], "#00000008"),
+    line([[0, 0.5], [32, 0.5]], 1, "#5e5e5a"),
+    line([[0.5, 0], [0.5, 32]], 1, "#5e5e5a"),
+    circle([22, 12], 1.6, "#50504c90"),
+], "One pavement slab, for the narrow pavements round the buildings.")
+
 sprite("spr_pavers", 64, 64, [
     rect([0, 0], [64, 64], "#7a4a36"),
     rect([0, 0], [32, 16], "#8a5640", stroke="#4a2a1c", stroke_width=1, repeat=rep(2, 32, 0)),
@@ -702,9 +710,13 @@ def city():
         ((192, 1056, 256, 256), (224, 1088, 192, 192), "spr_roof_garden", 0),
         ((1056, 1056, 256, 256), (1088, 1088, 192, 192), "spr_roof_grey", 180),
     ]
-    for (pav, bld, roof_name, angle) in buildings:
-        a.tile("spr_pavement", *pav, 64)
-        kerb(a, *pav)
+    for ((px, py, pw, ph), (bx, by, bw, bh), roof_name, angle) in buildings:
+        # The pavement round the building only: what the roof covers is never drawn.
+        a.tile("spr_pavement32", px, py, pw, by - py, 32)
+        a.tile("spr_pavement32", px, by + bh, pw, py + ph - by - bh, 32)
+        a.tile("spr_pavement32", px, by, bx - px, bh, 32)
+        a.tile("spr_pavement32", bx + bw, by, px + pw - bx - bw, bh, 32)
+        kerb(a, px, py, pw, ph)
     # The square: brick pavers, kerbed, a tree at each corner.
     a.tile("spr_pavers", 608, 608, 288, 288, 64)
     kerb(a, 608, 608, 288, 288, "#c0a890")
