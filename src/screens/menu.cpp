@@ -15,6 +15,8 @@ namespace screens {
 namespace {
 const rt::type_ref t_menu_m_par{"menu_m_par"};
 const rt::type_ref t_menu_entry_par{"menu_entry_par"};
+const rt::type_ref t_o_help_gamepad{"o_help_gamepad"};
+const rt::type_ref t_o_disco_gamepad{"o_disco_gamepad"};
 const rt::sound_ref click_snd{"click_snd"};
 constexpr int click_priority = 1;
 constexpr double picture_depth = 10;
@@ -46,6 +48,9 @@ pad_slots player_pads(rt::world& w) {
 }
 
 bool pad_pressed_on_either(rt::world& w, rt::pad_button b) {
+    // While a gamepad prompt asks its question, the pads answer it and nothing under it: the A
+    // that takes the pad for player 1 must not also open the focused entry or pass a card.
+    if (w.exists(t_o_help_gamepad) || w.exists(t_o_disco_gamepad)) return false;
     const pad_slots s = player_pads(w);
     return w.input().pad_pressed(s.p1, b) || w.input().pad_pressed(s.p2, b);
 }

@@ -52,6 +52,7 @@ struct pad_slots {
     int p1, p2;
 };
 pad_slots player_pads(rt::world& w);
+// Pressed on either player's slot; never while a gamepad prompt stands, which the pads answer.
 bool pad_pressed_on_either(rt::world& w, rt::pad_button b);
 // Pad A on either player's slot, Enter or Space: what chooses in the menus.
 bool choose_pressed(rt::world& w);
