@@ -8,6 +8,7 @@
 #include "core/txt_loca.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
+#include "screens/menu.hpp"
 
 namespace story {
 
@@ -161,20 +162,18 @@ void story_wantcontinue::on_timer(int index) {
 }
 
 // Input acts from the first frame, before the hint shows; every release and every Backspace
-// makes one more fade, and the first to reach black takes the room. Enter or Space, and A on
-// player 1's gamepad, go on as a tap does; B there goes back as Backspace does.
+// makes one more fade, and the first to reach black takes the room. Enter, Space and pad A go on
+// as a tap does, and pad B goes back as Backspace does, on either player's pad as in the menus:
+// a player on the first pad while player 1 keeps the keyboard must not be stuck here.
 void story_wantcontinue::on_step() {
     const rt::input_state& in = w().input();
     core::game_logic* g = core::controller(w());
-    const int pad = g ? g->pad1() : 0;
-    const bool go_on = in.mouse_released(rt::mouse_button::left) || in.key_pressed(rt::key::enter) ||
-                       in.key_pressed(rt::key::space) || in.pad_pressed(pad, rt::pad_button::a);
-    if (go_on) {
+    if (in.mouse_released(rt::mouse_button::left) || screens::choose_pressed(w())) {
         w().create(t_fadein, 0, 0);
         if (g) g->story = 1;
         visi = 0;
     }
-    if (in.key_pressed(rt::key::backspace) || in.pad_pressed(pad, rt::pad_button::b)) {
+    if (screens::back_pressed(w())) {
         bool story_mode = g && rt::approx(g->story, 1);
         w().create(story_mode ? t_fadetostory : t_fade_to_mission, 0, 0);
         visi = 0;

@@ -8,6 +8,7 @@
 #include "runtime/assets.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/world.hpp"
+#include "screens/menu.hpp"
 
 namespace story {
 
@@ -58,13 +59,14 @@ void dialogue_box::on_create() {
     if (script_->open == opening::noise) w().create(t_screen_noise, 0, 0);
 }
 
-// A tap (or click) and gamepad A in one frame are one press; a held button is none.
+// A tap (or click) and gamepad A in one frame are one press; a held button is none. Pad A counts
+// on either player's pad, as in the menus, so a player on the first pad while player 1 keeps the
+// keyboard turns the pages too. The briefing takes the space bar as well.
 bool dialogue_box::pressed() const {
     const rt::input_state& in = w().input();
-    core::game_logic* g = core::controller(w());
-    bool pad_a = g && in.pad_pressed(g->pad1(), rt::pad_button::a);
-    if (script_->presses == press_input::pad_a_or_space) return pad_a || in.key_pressed(rt::key::space);
-    return pad_a || in.mouse_pressed(rt::mouse_button::left);
+    const bool pressed = screens::pad_pressed_on_either(w(), rt::pad_button::a) || in.mouse_pressed(rt::mouse_button::left);
+    if (script_->presses == press_input::tap_pad_a_or_space) return pressed || in.key_pressed(rt::key::space);
+    return pressed;
 }
 
 bool dialogue_box::waiting() const {

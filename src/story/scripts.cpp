@@ -233,8 +233,8 @@ box_script catalogue::read_box(const std::string& name, const std::filesystem::p
     }
     std::string presses = j.value("presses", "tap or pad A");
     if (presses == "tap or pad A") b.presses = press_input::tap_or_pad_a;
-    else if (presses == "pad A or space") b.presses = press_input::pad_a_or_space;
-    else fail(file, "", "'presses' is \"tap or pad A\" or \"pad A or space\"");
+    else if (presses == "tap, pad A or space") b.presses = press_input::tap_pad_a_or_space;
+    else fail(file, "", "'presses' is \"tap or pad A\" or \"tap, pad A or space\"");
     if (j.contains("waits_for")) {
         if (!j["waits_for"].is_array()) fail(file, "", "'waits_for' is a list of actor types");
         for (const auto& t : j["waits_for"]) {

@@ -53,7 +53,7 @@ enum class opening {
     camera,  // light engine, shadow pass, cinematic camera, fade from black, the skins
     noise,   // a static burst, nothing else
 };
-enum class press_input { tap_or_pad_a, pad_a_or_space };
+enum class press_input { tap_or_pad_a, tap_pad_a_or_space };
 
 struct box_script {
     std::string name;

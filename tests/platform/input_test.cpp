@@ -1,11 +1,17 @@
 // SDL events into the game's input: layout-aware keys, the pointer through the letterbox,
-// touches and double taps, gamepads that keep their slot and rumble.
+// touches and double taps, gamepads that keep their slot and rumble; and those inputs on the
+// mission's title card and briefing.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/sdl_input.hpp"
+#include "story/story_fixture.hpp"
 #include "waves/waves_fixture.hpp"
 
 namespace {
@@ -221,6 +227,24 @@ struct pads : ::testing::Test {
         while (SDL_PollEvent(&e)) sdl.handle(e, in);
         in.begin_frame();
     }
+    // SDL's events into a running world's input, which begins its own frame.
+    static void feed(platform::sdl_input& sdl, support::test_room& r) {
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) sdl.handle(e, r.in());
+        r.frames(1);
+    }
+    static void press(platform::sdl_input& sdl, support::test_room& r, Uint16 product, SDL_GameControllerButton b) {
+        SDL_Joystick* j = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index_of(product)));
+        ASSERT_NE(j, nullptr);
+        SDL_JoystickSetVirtualButton(j, b, 1);
+        feed(sdl, r);
+        SDL_JoystickSetVirtualButton(j, b, 0);
+        feed(sdl, r);
+    }
+    static void unplug_all() {
+        for (int i = SDL_NumJoysticks() - 1; i >= 0; --i) SDL_JoystickDetachVirtual(i);
+    }
 };
 
 }  // namespace
@@ -282,4 +306,104 @@ TEST_F(pads, a_returning_pad_gets_its_old_slot_and_an_unplugged_one_reads_nothin
     pump(sdl, in);
     EXPECT_TRUE(in.pad_connected(0));
     EXPECT_EQ(in.pads_connected(), 2);
+}
+
+// The mission's title card and briefing take the pad that is plugged in, as the menus do: on the
+// keyboard scheme the first pad is player 2's slot, and a player holding it must not be stuck.
+TEST_F(pads, the_title_card_and_the_briefing_answer_the_first_pad_on_either_scheme) {
+    struct row {
+        const char* what;
+        bool gamepad_scheme;
+        int pads;        // plugged in, products 1, 2, ...
+        Uint16 product;  // the pad pressed
+    };
+    const row rows[] = {
+        {"keyboard scheme, the first pad", false, 1, 1},
+        {"gamepad scheme, player 1's pad", true, 1, 1},
+        {"gamepad scheme, player 2's pad", true, 2, 2},
+    };
+    rumble_log logs[3];
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}) {
+            platform::sdl_input sdl;
+            story_test::scene card({{"o_tilteMISS", 640, 360}, {"story_wantcontinue"}});
+            for (int p = 1; p <= r.pads; ++p) ASSERT_GE(attach(static_cast<Uint16>(p), &logs[p]), 0) << SDL_GetError();
+            feed(sdl, card);
+            if (r.gamepad_scheme) {
+                card.g().control = 2;
+                card.g().set_pad_slots();
+            }
+            card.frames(40);
+            press(sdl, card, r.product, b);
+            const bool a = b == SDL_CONTROLLER_BUTTON_A;
+            EXPECT_EQ(card.count("fadein"), a ? 1 : 0) << "A goes on into the mission";
+            EXPECT_EQ(card.count("fade_to_mission"), a ? 0 : 1) << "B goes back to the mission-type menu";
+            unplug_all();
+            feed(sdl, card);
+        }
+        platform::sdl_input sdl;
+        story_test::scene brief({{"soldier_ash"}, {"soldier_rust"}, {"textboxmission"}});
+        for (int p = 1; p <= r.pads; ++p) ASSERT_GE(attach(static_cast<Uint16>(p), &logs[p]), 0) << SDL_GetError();
+        feed(sdl, brief);
+        if (r.gamepad_scheme) {
+            brief.g().control = 2;
+            brief.g().set_pad_slots();
+        }
+        brief.frames(40);
+        press(sdl, brief, r.product, SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(brief.field("textboxmission", "txt"), 2) << "A turns the briefing's page";
+        unplug_all();
+        feed(sdl, brief);
+    }
+}
+
+// The briefing's hint reads "Touch the screen to Continue": a click or a finger's tap turns its
+// page as the space bar does, each press one page, whatever the scheme.
+TEST(sdl_pointer, a_click_or_a_tap_turns_the_briefings_page_as_space_does) {
+    // The events of one press at time `ms`, down and then up.
+    using press = std::pair<std::vector<SDL_Event>, std::vector<SDL_Event>>;
+    auto click = [](Uint32) {
+        SDL_Event d{};
+        d.type = SDL_MOUSEBUTTONDOWN;
+        d.button.button = SDL_BUTTON_LEFT;
+        d.button.x = 900;
+        d.button.y = 600;
+        SDL_Event u = d;
+        u.type = SDL_MOUSEBUTTONUP;
+        return press{{d}, {u}};
+    };
+    // Taps a second apart: never a double tap.
+    auto tap = [](Uint32 ms) {
+        return press{{finger_event(SDL_FINGERDOWN, 7, 0.3f, 0.8f, ms)}, {finger_event(SDL_FINGERUP, 7, 0.3f, 0.8f, ms + 50)}};
+    };
+    auto space = [](Uint32) {
+        return press{{key_event(true, SDLK_SPACE, SDL_SCANCODE_SPACE)}, {key_event(false, SDLK_SPACE, SDL_SCANCODE_SPACE)}};
+    };
+    struct row { const char* what; std::function<press(Uint32)> make; };
+    const row rows[] = {{"a click", click}, {"a tap", tap}, {"space", space}};
+    for (bool gamepad_scheme : {false, true}) {
+        for (const row& r : rows) {
+            SCOPED_TRACE(std::string(r.what) + (gamepad_scheme ? " on the gamepad scheme" : " on the keyboard scheme"));
+            story_test::scene s({{"soldier_ash"}, {"soldier_rust"}, {"textboxmission"}});
+            if (gamepad_scheme) s.gamepad_scheme();
+            platform::sdl_input sdl;
+            sdl.set_window(1280, 720);
+            auto give = [&](Uint32 ms, int frames_held) {
+                const press p = r.make(ms);
+                for (const SDL_Event& e : p.first) sdl.handle(e, s.in());
+                s.frames(frames_held);
+                for (const SDL_Event& e : p.second) sdl.handle(e, s.in());
+                s.frames(3);
+            };
+            s.frames(10);
+            give(1000, 1);
+            EXPECT_EQ(s.field("textboxmission", "txt"), 1) << "nothing turns under the opening fade";
+            s.frames(30);
+            give(3000, 1);
+            EXPECT_EQ(s.field("textboxmission", "txt"), 2);
+            give(5000, 4);
+            EXPECT_EQ(s.field("textboxmission", "txt"), 3) << "held, it is still one press";
+        }
+    }
 }
