@@ -3,6 +3,7 @@
 #include "runtime/fields.hpp"
 #include "story/cars.hpp"
 #include "story/civilians.hpp"
+#include "story/hunt_props.hpp"
 #include "story/level_controllers.hpp"
 #include "story/road.hpp"
 #include "story/spots.hpp"
@@ -49,6 +50,9 @@ void register_episode_types(rt::registry& r) {
 
     // The steering car.
     r.add<car_player>("car_player").collides({"unit_wall", "barrel_scroll", "arbre_scroll", "zomb_scroll"});
+
+    // The places of the soldiers' hunt.
+    register_hunt_props(r);
 
     // The army car the convoy's scene finds wrecked.
     r.add_start_code("wrecked", [](rt::actor& a) { rt::set_field(a, "destroy", 1); });

@@ -12,14 +12,27 @@ namespace story {
 namespace {
 const rt::sound_ref a_bosstheme{"bosstheme"};
 const rt::sound_ref a_endboss{"endboss"};
+const rt::sound_ref a_battlezik{"battlezik"};
+const rt::type_ref t_spiderboss{"spiderboss"};
 
 const core::text_key k_obj1{"obj1"};  // OBJECTIVE: SURVIVE
 const core::text_key k_obj2{"obj2"};  // OBJECTIVE: PROTECT THE FAMILY
 const core::text_key k_obj3{"obj3"};  // OBJECTIVE: REPAIR THE CAR
+const core::text_key k_obj5{"obj5"};    // OBJECTIVE: KILL THIS MONSTER
+const core::text_key k_obj12{"obj12"};  // OBJECTIVE: FIND AND KILL THE MONSTER
 
 level_end wave_goal(double goal) {
     level_end e;
     e.wave_goal = goal;
+    return e;
+}
+
+// The mother spider, beaten, runs for the highway: once she is out of the yard the chase begins.
+// The Infected that are still coming stay behind with the room.
+level_end boss_fled() {
+    level_end e;
+    e.none_of = {&t_spiderboss};
+    e.removes_spawners = false;
     return e;
 }
 }  // namespace
@@ -30,6 +43,10 @@ std::vector<controller_kind>& controller_kinds() {
         {.type = "mission_logic1", .skin1 = 2, .skin2 = 3},
         // EPISODE III: the same two; the drive's boss theme stops with each room.
         {.type = "mission_logic2", .skin1 = 2, .skin2 = 3, .silenced_at_room_end = &a_bosstheme},
+        // EPISODE XI: the two soldiers in the mission mode's figures. The yard's battle track
+        // plays on through the chase and stops only when the chase is left.
+        {.type = "mission_logic10", .skin1 = 0, .skin2 = 1, .silenced_at_room_end = &a_battlezik,
+         .only_in_room = "solo_lvl10b"},
     };
     return kinds;
 }
@@ -46,6 +63,11 @@ std::vector<level_rule>& level_rules() {
         {.type = "mission_logic2", .room = "solo_lvl1B", .money = 7000, .wave = 1, .end = wave_goal(4), .objective = &k_obj1},
         {.type = "mission_logic2", .room = "solo_lvl1C", .money = 14000, .wave = 3, .end = wave_goal(6), .objective = &k_obj2},
         {.type = "mission_logic2", .room = "solo_lvl2B", .music = {&a_bosstheme, false}, .jingle_on_fade = &a_endboss, .jingle_gain = 1.5},
+        // EPISODE XI: the mother spider's quarry, fought with an assault rifle and a sniper each
+        // to the looping battle track; the tunnels, which her death ends.
+        {.type = "mission_logic10", .room = "solo_lvl10a", .kit = &kit_c, .music = {&a_battlezik, true}, .end = boss_fled(),
+         .objective = &k_obj5},
+        {.type = "mission_logic10", .room = "solo_lvl10c", .objective = &k_obj12},
     };
     return rules;
 }
