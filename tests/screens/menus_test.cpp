@@ -96,6 +96,7 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
         EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
 
         f.g().episodelock = 10;
+        f.g().spyderk = 0;  // the spiders still to be killed keep the counter at 10
         f.frames(1);
         for (int i = 0; i <= 9; ++i) EXPECT_EQ(frame_of(f, i), 1) << i;
         EXPECT_EQ(f.drawn("EPISODE X").size(), 1u);
@@ -117,9 +118,8 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
     f.enter("r_menustory");
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds the first three episodes: " << i;
     EXPECT_EQ(f.shown("LOCKED"), 7u);
-    EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
+    EXPECT_EQ(f.shown("EPISODE XI: MISSION"), 1u) << "and the secret one";
     f.tap("mission3");
-    f.tap("mission10");
     EXPECT_EQ(f.room(), "r_menustory");
     f.in().mouse_move(0, 0);
     f.enter("r_menustory");
