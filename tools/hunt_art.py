@@ -143,6 +143,28 @@ S["hunt_slime"] = sprite((128, 64), [
     {"kind": "circle", "note": "drops", "center": [54, 48], "radius": 3, "fill": "#5acb32c0", "repeat": {"count": 4, "offset": [17, -7]}},
 ], "The wounded spider's trail: splashes of green blood on the ground.", origin="center")
 
+# ---------------------------------------------------------------- the highway
+
+S["spr_highway"] = sprite((1500, 256), [
+    {"kind": "rect", "note": "the verges", "at": [0, 0], "size": [1500, 256], "fill": noise("#3a4a26", "#56683a", 9, 91, 3)},
+    {"kind": "rect", "note": "the hard shoulders' gravel", "at": [150, 0], "size": [1200, 256], "fill": noise("#5a5650", "#7a766e", 2, 92, 1)},
+    {"kind": "rect", "note": "the asphalt of four lanes", "at": [196, 0], "size": [1108, 256],
+     "fill": {"linear": [[196, 0], [1304, 0]], "stops": ["#3e3e42", "#4a4a4e", "#4a4a4e", "#3e3e42"]}},
+    {"kind": "rect", "at": [196, 0], "size": [1108, 256], "fill": noise("#323236", "#5a5a60", 3, 93, 2), "opacity": 0.6},
+    {"kind": "rect", "note": "worn wheel tracks in each lane", "at": [250, 0], "size": [60, 256], "fill": "#2e2e32", "opacity": 0.35,
+     "repeat": {"count": 4, "offset": [277, 0]}},
+    {"kind": "rect", "note": "the solid edge lines", "at": [212, 0], "size": [10, 256], "fill": "#e8e8e0", "mirror": "x", "pivot": [750, 128]},
+    {"kind": "rect", "note": "the dashed lane lines", "at": [470, 16], "size": [10, 110], "fill": "#e8e8e0",
+     "repeat": {"count": 3, "offset": [275, 0]}},
+    {"kind": "rect", "at": [470, 144], "size": [10, 110], "fill": "#e8e8e0", "repeat": {"count": 3, "offset": [275, 0]}},
+    {"kind": "rect", "note": "the crash barriers", "at": [170, 0], "size": [10, 256], "fill": "#b8bcc4", "stroke": "#40444a", "stroke_width": 2,
+     "mirror": "x", "pivot": [750, 128]},
+    {"kind": "rect", "note": "their posts", "at": [166, 10], "size": [18, 8], "fill": "#6a6e74", "repeat": {"count": 4, "offset": [0, 64]},
+     "mirror": "x", "pivot": [750, 128]},
+    {"kind": "line", "note": "skid marks", "points": [[640, 0], [660, 120], [700, 256]], "width": 7, "fill": "#202022", "opacity": 0.5},
+    {"kind": "ellipse", "note": "an old oil stain", "center": [1060, 200], "radius": [30, 16], "fill": "#26262a", "opacity": 0.7},
+], "A motorway by day seen from above: four lanes of grey asphalt with white lane lines, crash barriers, gravel shoulders and grass verges. Tiles downward.")
+
 # ---------------------------------------------------------------- the railway and the tunnels
 
 S["spr_ground_tunnel"] = sprite((256, 256), [
