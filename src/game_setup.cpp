@@ -59,6 +59,7 @@ const rt::room_order& setup() {
     story::load(dir);
     rooms.load(dir);
     rooms.check_types();
+    rooms.check_decor();
     story::check_rooms(rooms);
     screens::credits_settings::game();
     loaded = true;

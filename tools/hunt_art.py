@@ -3,8 +3,8 @@
 data/art/sprites/hunt.json: the gravel quarry where she nests (its floor, the rock of its rim,
 heaps, the conveyor, the site hut, the fence and gate, an excavator, her webs), the railway
 cutting and the old tunnels where she dies (their floor, rails, rock, the platform of a dead
-station, pillars, lamps, a wagon, the tunnel's mouth, her green trail), and the walkie-talkie
-that Command speaks through.
+station, pillars, lamps, a wagon, the tunnel's mouth, her green trail), and the highway of the
+chase between them.
 
 Change this script, not the file:  python3 tools/hunt_art.py
 """
@@ -252,23 +252,6 @@ S["tunnel_portal"] = sprite((512, 320), [
     {"kind": "rect", "note": "the keystone", "at": [244, 202], "size": [24, 28], "fill": "#8a8478"},
 ], "A railway tunnel's mouth in a wooded hillside, seen from above: the stone portal, black inside; the rails run into it.",
     outline="#0a0c08", shadow={"offset": [0, 12], "width": 6, "feather": 10, "opacity": 0.7})
-
-# ---------------------------------------------------------------- the radio
-
-S["talkie_spr"] = sprite((100, 100), [
-    {"kind": "rect", "note": "the frame's panel", "at": [2, 2], "size": [96, 96], "radius": 8, "fill": {"linear": [[50, 2], [50, 98]], "stops": ["#2e3a2a", "#10160e"]},
-     "stroke": "#7a9a6a", "stroke_width": 3},
-    {"kind": "rect", "note": "the antenna", "at": [60, 6], "size": [7, 30], "radius": 3, "fill": "#1a1a1a"},
-    {"kind": "rect", "note": "the handset", "at": [30, 26], "size": [40, 66], "radius": 7, "fill": {"linear": [[30, 26], [70, 92]], "stops": ["#3a3e40", "#16181a"]}},
-    {"kind": "rect", "note": "the speaker grille", "at": [36, 50], "size": [28, 26], "radius": 3, "fill": "#0c0c0c"},
-    {"kind": "line", "points": [[38, 54], [62, 54]], "width": 1.6, "fill": "#3a3e40", "repeat": {"count": 5, "offset": [0, 4.6]}},
-    {"kind": "rect", "note": "the channel screen", "at": [38, 32], "size": [24, 12], "radius": 2, "fill": "#6a8a3a"},
-    {"kind": "text", "text": "07", "at": [50, 38], "size": 7, "width": 1.3, "fill": "#1a2a0a"},
-    {"kind": "circle", "note": "the signal light, blinking with the voice", "center": [42, 84], "radius": 3,
-     "fill": {"each": ["#40ff40", "#106010", "#40ff40", "#60ff60"]}},
-    {"kind": "glow", "center": [42, 84], "radius": 8, "fill": "#40ff40", "opacity": {"each": [0.8, 0, 0.6, 0.9]}},
-    {"kind": "rect", "note": "the push-to-talk key", "at": [26, 44], "size": [5, 18], "radius": 2, "fill": "#0c0c0c"},
-], "A military walkie-talkie, for a voice over the radio: its signal light blinks as it speaks.", origin="center", frames=4, outline="#060806")
 
 with open(OUT, "w", encoding="utf-8") as f:
     json.dump(S, f, indent=1, ensure_ascii=False)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the portraits of the people of the town (Alan, John, Phil, Stan, Alison) in each of their
-moods, as the dialogue boxes show them, and writes them to data/art/sprites/people.json.
+"""Draws the portraits of the people of the town (Alan, John, Phil, Stan, Alison, Amy) in each of
+their moods, as the dialogue boxes show them, and the walkie-talkie that stands for a voice on the
+radio, and writes them to data/art/sprites/people.json.
 
 Every portrait is a 100 x 100 sprite of 4 frames: the frames move the mouth as the person talks
 (or the lips tremble, when crying). A person is one set of features (skin, hair, clothes, the
@@ -28,6 +29,9 @@ PEOPLE = {
     "alison": {"note": "Alison: the mother, long black hair, small earrings, her purple top.",
                "skin": ("#f4d0b4", "#c8957a"), "hair": "#1a1218", "hair_dark": "#0a0608", "clothes": ("#7a3a9a", "#40184e"),
                "panel": ("#32203a", "#120a16"), "border": "#b070c8", "style": "long", "earrings": True},
+    "amy": {"note": "Amy: the little girl, chestnut pigtails, freckles, her yellow T-shirt.",
+            "skin": ("#f8d8bc", "#d09c7c"), "hair": "#8a5226", "hair_dark": "#5a3214", "clothes": ("#f0c838", "#b08a18"),
+            "panel": ("#3a3418", "#16140a"), "border": "#e0c050", "style": "pigtails", "child": True, "freckles": True},
 }
 
 # The portraits the dialogue boxes name: (person, mood).
@@ -38,12 +42,34 @@ PORTRAITS = {
     "stanley_head_speak": ("stanley", "speak"), "stanley_head_cry": ("stanley", "cry"),
     "alison_head_speak": ("alison", "speak"), "alison_head_cry": ("alison", "cry"),
     "alison_black": ("alison", "black"),
+    # The later episodes: grief, anger, wounds and death.
+    "alan_head_cry": ("alan", "cry"), "alan_sad": ("alan", "sad"), "alan_head_crybro": ("alan", "crybro"),
+    "jhonn_head_bleed": ("jhonn", "bleed"), "jhonn_head_die": ("jhonn", "die"),
+    "phil_head_cry": ("phil", "cry"), "phil_head_sad": ("phil", "sad"), "phil_head_impress_notalk": ("phil", "impress_notalk"),
+    "stanley_head_vener": ("stanley", "vener"), "stanley_sad": ("stanley", "sad"), "stanley_head_bleed": ("stanley", "bleed"),
+    "stanley_head_bleed_no_talk": ("stanley", "bleed_no_talk"), "stanley_head_dead": ("stanley", "dead"),
+    "alison_head": ("alison", "neutral"), "alison_head_vener": ("alison", "vener"), "alison_sad": ("alison", "sad"),
+    "alison_head_cryvener": ("alison", "cryvener"),
+    "amy_head_cry": ("amy", "cry"),
 }
 
 MOOD_NOTES = {
     "speak": "talking", "vener": "angry: brows down, teeth bared, a flush", "cry": "crying: brows raised, tears, trembling lips",
     "black": "unseen: a voice from the dark, only her outline and her eyes catching the light",
+    "neutral": "silent, her face set, giving nothing away",
+    "sad": "grieving in silence: brows raised, eyes lowered, the mouth turned down",
+    "crybro": "weeping for his brother: eyes screwed shut, tears streaming, the mouth open in a sob",
+    "cryvener": "in tears and furious: brows down, tears, teeth bared, a flush",
+    "bleed": "wounded: pale, blood at the mouth and on the brow, eyes heavy, talking weakly",
+    "bleed_no_talk": "wounded and silent: pale, blood at the mouth and on the brow, eyes heavy",
+    "die": "dying: ashen, the eyes closing over the frames, blood at the mouth",
+    "dead": "dead: grey skin, eyes shut, blood dried at the mouth",
+    "impress_notalk": "struck silent: eyes wide, brows high, the mouth fallen open",
 }
+
+# Which of the face's parts each mood takes: eyes, brows, mouth, and extras.
+WOUNDED = ("bleed", "bleed_no_talk", "die", "dead")
+PALE = {"bleed": "#d8b8a8", "bleed_no_talk": "#d8b8a8", "die": "#c8b8b0", "dead": "#a8aab0"}
 
 MIRROR = {"mirror": "x", "pivot": [50, 50]}
 
@@ -76,6 +102,10 @@ def hair_front(p):
     if s == "thin":
         return [{"kind": "ellipse", "note": "thinning grey hair at the sides", "center": [33, 42], "radius": [4, 9], "fill": h, **MIRROR},
                 {"kind": "ellipse", "center": [50, 31], "radius": [17, 7], "fill": h, "opacity": 0.6}]
+    if s == "pigtails":
+        return [{"kind": "ellipse", "note": "a fringe", "center": [50, 34], "radius": [17, 9], "fill": lin(24, 42, (h, hd))},
+                {"kind": "ellipse", "note": "pigtails tied at each side", "center": [29, 44], "radius": [6, 10], "rotate": 20, "fill": lin(34, 54, (h, hd)), **MIRROR},
+                {"kind": "circle", "note": "the hair ties", "center": [33, 37], "radius": 2.2, "fill": "#e04060", **MIRROR}]
     if s == "long":
         return [{"kind": "polygon", "note": "hair over the forehead, parted", "points": [[30, 46], [32, 30], [44, 24], [50, 28], [56, 24], [68, 30], [70, 46], [64, 34], [52, 31], [48, 31], [36, 34]], "fill": lin(22, 46, (h, hd))},
                 {"kind": "rect", "at": [28, 40], "size": [7, 30], "radius": 3, "fill": h, **MIRROR}]
@@ -84,47 +114,105 @@ def hair_front(p):
 
 def face(p, mood):
     skin, skin_dark = p["skin"]
+    if mood in PALE:
+        skin = PALE[mood]
+    child = p.get("child")
+    fr = (15, 18) if child else (18, 22)
     L = []
     L.append({"kind": "rect", "note": "the neck", "at": [42, 60], "size": [16, 18], "fill": skin_dark})
-    L.append({"kind": "ellipse", "note": "the ears", "center": [31, 52], "radius": [3.5, 6], "fill": skin_dark, **MIRROR})
+    L.append({"kind": "ellipse", "note": "the ears", "center": [31, 52] if not child else [34, 52], "radius": [3.5, 6] if not child else [3, 5], "fill": skin_dark, **MIRROR})
     if p.get("earrings"):
         L.append({"kind": "circle", "note": "earrings", "center": [31, 59], "radius": 1.6, "fill": "#f0d060", **MIRROR})
-    L.append({"kind": "ellipse", "note": "the face", "center": [50, 50], "radius": [18, 22], "fill": {"radial": [45, 44, 26], "stops": [skin, skin_dark]}})
-    if mood == "vener":
+    L.append({"kind": "ellipse", "note": "the face", "center": [50, 50], "radius": list(fr), "fill": {"radial": [45, 44, 26], "stops": [skin, skin_dark]}})
+    if mood == "dead":
+        L.append({"kind": "ellipse", "note": "the grey of death", "center": [50, 50], "radius": list(fr), "fill": "#6a7a8a40", "blend": "atop"})
+    if mood in ("vener", "cryvener"):
         L.append({"kind": "ellipse", "note": "an angry flush", "center": [40, 56], "radius": [5, 3], "fill": "#e0404060", **MIRROR})
+    if mood in ("cry", "crybro") and p.get("child"):
+        L.append({"kind": "ellipse", "note": "red cheeks from crying", "center": [41, 57], "radius": [4, 2.5], "fill": "#e0606050", **MIRROR})
+    if p.get("freckles"):
+        L.append({"kind": "circle", "note": "freckles", "center": [42, 55], "radius": 0.6, "fill": "#a0603a", "repeat": {"count": 3, "offset": [2, 0.6]}, **MIRROR})
     if p.get("stubble"):
         L.append({"kind": "ellipse", "note": "stubble", "center": [50, 64], "radius": [14, 8], "fill": {"noise": ["#00000000", "#5a402860"], "scale": 1, "seed": 3}, "blend": "atop"})
+    if mood in WOUNDED:
+        L.append({"kind": "ellipse", "note": "dark rings under the eyes", "center": [43, 52.5], "radius": [3.5, 1.4], "fill": "#6a405060", **MIRROR})
+    ey = 49 if not child else 50
+    er = 1.0 if not child else 1.25
     # eyes
-    if mood == "vener":
+    if mood in ("vener", "cryvener"):
         L.append({"kind": "ellipse", "note": "narrowed eyes", "center": [43, 50], "radius": [2.5, 1.1], "fill": "#18120e", **MIRROR})
     elif mood == "cry":
-        L.append({"kind": "ellipse", "note": "wet eyes", "center": [43, 49], "radius": [2.4, 1.9], "fill": "#18120e", **MIRROR})
-        L.append({"kind": "circle", "center": [43.8, 48.3], "radius": 0.9, "fill": "#ffffffd0", **MIRROR})
-        L.append({"kind": "ellipse", "note": "red rims", "center": [43, 51.5], "radius": [3, 1], "fill": "#d0505080", **MIRROR})
+        L.append({"kind": "ellipse", "note": "wet eyes", "center": [43, ey], "radius": [2.4 * er, 1.9 * er], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "circle", "center": [43.8, ey - 0.7], "radius": 0.9 * er, "fill": "#ffffffd0", **MIRROR})
+        L.append({"kind": "ellipse", "note": "red rims", "center": [43, ey + 2.5], "radius": [3, 1], "fill": "#d0505080", **MIRROR})
+    elif mood in ("crybro", "dead"):
+        L.append({"kind": "arc", "note": "eyes shut" if mood == "dead" else "eyes screwed shut", "center": [43, 48 if mood == "crybro" else 49], "radius": 2.6, "width": 1.3,
+                  "start": 200 if mood == "crybro" else 190, "sweep": 140 if mood == "crybro" else 160, "fill": "#18120e", **MIRROR})
+    elif mood == "die":
+        L.append({"kind": "ellipse", "note": "eyes closing", "center": [43, 49.5], "radius": {"each": [[2.3, 1.2], [2.3, 0.8], [2.3, 0.45], [2.3, 0.2]]}, "fill": "#18120e", **MIRROR})
+        L.append({"kind": "line", "note": "heavy lids", "points": [[40, 48.6], [46, 48.6]], "width": 1.2, "fill": skin_dark, "offset": {"each": [[0, 0], [0, 0.3], [0, 0.6], [0, 0.9]]}, **MIRROR})
+    elif mood in ("sad", "bleed", "bleed_no_talk"):
+        L.append({"kind": "ellipse", "note": "eyes lowered", "center": [43, ey + 0.8], "radius": [2.3 * er, 1.1 * er], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "line", "note": "heavy lids", "points": [[40.3, ey - 0.2], [45.7, ey - 0.2]], "width": 1.1, "fill": skin_dark, **MIRROR})
+    elif mood == "impress_notalk":
+        L.append({"kind": "circle", "note": "eyes wide open", "center": [43, 49], "radius": 3, "fill": "#f4f0ea", **MIRROR})
+        L.append({"kind": "circle", "center": [43, 49], "radius": 1.5, "fill": "#18120e", **MIRROR})
     else:
-        L.append({"kind": "ellipse", "note": "the eyes", "center": [43, 49], "radius": [2.3, 1.7], "fill": "#18120e", **MIRROR})
-        L.append({"kind": "circle", "note": "a glint in each eye", "center": [43.8, 48.4], "radius": 0.6, "fill": "#ffffffc0", **MIRROR})
+        L.append({"kind": "ellipse", "note": "the eyes", "center": [43, ey], "radius": [2.3 * er, 1.7 * er], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "circle", "note": "a glint in each eye", "center": [43.8, ey - 0.6], "radius": 0.6 * er, "fill": "#ffffffc0", **MIRROR})
     # brows
     brow = p["hair_dark"] if p["style"] != "thin" else "#808080"
-    if mood == "vener":
+    if mood in ("vener", "cryvener"):
         L.append({"kind": "line", "note": "brows drawn down", "points": [[37, 43], [47, 46.5]], "width": 2.6, "fill": brow, **MIRROR})
-    elif mood == "cry":
+    elif mood in ("cry", "sad", "crybro", "bleed", "bleed_no_talk", "die"):
         L.append({"kind": "line", "note": "brows raised in the middle", "points": [[37, 44.5], [47, 41.5]], "width": 2.2, "fill": brow, **MIRROR})
+    elif mood == "impress_notalk":
+        L.append({"kind": "line", "note": "brows high", "points": [[37.5, 41.5], [47, 40.5]], "width": 2.2, "fill": brow, **MIRROR})
+    elif mood == "dead":
+        L.append({"kind": "line", "note": "brows at rest", "points": [[38, 45], [47, 44.5]], "width": 2, "fill": brow, **MIRROR})
     else:
         L.append({"kind": "line", "note": "brows", "points": [[38, 44], [47, 43]], "width": 2.2, "fill": brow, **MIRROR})
     if p.get("glasses"):
-        L.append({"kind": "ring", "note": "glasses", "center": [43, 49], "radius": 5, "width": 1.4, "fill": "#303030", **MIRROR})
+        if mood in ("dead",):
+            L.append({"kind": "ring", "note": "glasses, one lens cracked", "center": [43, 49], "radius": 5, "width": 1.4, "fill": "#303030", **MIRROR})
+            L.append({"kind": "line", "points": [[39, 45], [44, 50], [41, 53]], "width": 0.8, "fill": "#e0e8f0"})
+        else:
+            L.append({"kind": "ring", "note": "glasses", "center": [43, 49], "radius": 5, "width": 1.4, "fill": "#303030", **MIRROR})
         L.append({"kind": "line", "points": [[48, 49], [52, 49]], "width": 1.2, "fill": "#303030"})
-    L.append({"kind": "line", "note": "the nose", "points": [[50, 51], [48.5, 59], [51.5, 59.5]], "width": 1.4, "fill": "#00000040"})
+    L.append({"kind": "line", "note": "the nose", "points": [[50, 51], [48.5, 59], [51.5, 59.5]] if not child else [[50, 53], [49, 57], [51, 57.5]], "width": 1.4, "fill": "#00000040"})
+    my = 69 if not child else 64
     # mouth, by mood; 4 frames
-    if mood == "vener":
+    if mood in ("vener", "cryvener"):
         L.append({"kind": "rect", "note": "bared teeth, shouting", "center": [50, 68], "size": {"each": [[11, 4], [12, 6], [11, 5], [12, 7]]}, "radius": 1.5, "fill": "#4a1410"})
         L.append({"kind": "rect", "center": [50, 67.2], "size": {"each": [[9, 1.6], [10, 2], [9, 1.8], [10, 2.2]]}, "fill": "#f0ece0"})
+        if mood == "cryvener":
+            L.append({"kind": "line", "note": "tears", "points": [[41, 52], [40, 60], [40.5, 66]], "width": 1.4, "fill": "#9ad0ffb0", "offset": {"each": [[0, 0], [0, 1], [0, 2], [0, 3]]}, **MIRROR})
     elif mood == "cry":
-        L.append({"kind": "arc", "note": "a mouth turned down, trembling", "center": [50, 72], "radius": 5, "width": 1.6, "start": 30, "sweep": 120, "fill": "#6a2018", "offset": {"each": [[0, 0], [0.6, 0.3], [-0.5, 0.2], [0.3, -0.2]]}})
-        L.append({"kind": "line", "note": "tears", "points": [[41, 53], [40, 60], [40.5, 66]], "width": 1.4, "fill": "#9ad0ffb0", "offset": {"each": [[0, 0], [0, 1], [0, 2], [0, 3]]}, **MIRROR})
+        L.append({"kind": "arc", "note": "a mouth turned down, trembling", "center": [50, my + 3], "radius": 5 if not child else 4, "width": 1.6, "start": 30, "sweep": 120, "fill": "#6a2018", "offset": {"each": [[0, 0], [0.6, 0.3], [-0.5, 0.2], [0.3, -0.2]]}})
+        L.append({"kind": "line", "note": "tears", "points": [[41, ey + 4], [40, ey + 11], [40.5, ey + 17]], "width": 1.4, "fill": "#9ad0ffb0", "offset": {"each": [[0, 0], [0, 1], [0, 2], [0, 3]]}, **MIRROR})
+    elif mood == "crybro":
+        L.append({"kind": "ellipse", "note": "the mouth open in a sob", "center": [50, 69], "radius": {"each": [[5, 3.5], [5.5, 4.5], [5, 3], [5.5, 4]]}, "fill": "#4a1410"})
+        L.append({"kind": "line", "note": "tears streaming", "points": [[40, 51], [38.5, 60], [39, 70]], "width": 1.8, "fill": "#9ad0ffc0", "offset": {"each": [[0, 0], [0, 1.5], [0, 3], [0, 1]]}, **MIRROR})
+        L.append({"kind": "line", "points": [[44, 51.5], [44.5, 58], [44, 63]], "width": 1.2, "fill": "#9ad0ffa0", "offset": {"each": [[0, 1], [0, 2.5], [0, 0], [0, 2]]}, **MIRROR})
+    elif mood == "sad":
+        L.append({"kind": "arc", "note": "a mouth turned down", "center": [50, my + 3], "radius": 4.5 if not child else 3.5, "width": 1.6, "start": 35, "sweep": 110, "fill": "#6a2018"})
+    elif mood == "neutral":
+        L.append({"kind": "line", "note": "lips pressed shut", "points": [[45, 69], [55, 69]], "width": 1.8, "caps": "round", "fill": "#6a2018"})
+    elif mood == "impress_notalk":
+        L.append({"kind": "ellipse", "note": "the mouth fallen open", "center": [50, 70], "radius": [3.2, 4.2], "fill": "#3a1010"})
+    elif mood == "bleed":
+        L.append({"kind": "ellipse", "note": "the mouth, barely moving as he talks", "center": [50, 69], "radius": {"each": [[4, 0.8], [4.2, 1.6], [4, 2.2], [4.2, 1.2]]}, "fill": "#5a1814"})
+    elif mood in ("bleed_no_talk", "dead"):
+        L.append({"kind": "line", "note": "the mouth shut", "points": [[45.5, 69], [54.5, 69.5]], "width": 1.6, "caps": "round", "fill": "#5a1814"})
+    elif mood == "die":
+        L.append({"kind": "ellipse", "note": "the last breath", "center": [50, 69], "radius": {"each": [[4, 1.8], [4, 1.4], [4, 1], [4, 0.6]]}, "fill": "#4a1410"})
     else:
-        L.append({"kind": "ellipse", "note": "the mouth, opening and closing as they talk", "center": [50, 69], "radius": {"each": [[4.5, 0.9], [5, 2.2], [4.2, 3.2], [5, 1.7]]}, "fill": "#5a1814"})
+        L.append({"kind": "ellipse", "note": "the mouth, opening and closing as they talk", "center": [50, my], "radius": {"each": [[4.5, 0.9], [5, 2.2], [4.2, 3.2], [5, 1.7]]} if not child else {"each": [[3.5, 0.8], [4, 1.8], [3.4, 2.6], [4, 1.4]]}, "fill": "#5a1814"})
+    if mood in WOUNDED:
+        dark = mood == "dead"
+        L.append({"kind": "line", "note": "blood from the corner of the mouth", "points": [[54, 70], [55.5, 75], [55, 80]], "width": 2.2, "caps": "round", "fill": "#6a0a08" if dark else "#b01410"})
+        L.append({"kind": "polygon", "note": "a cut on the brow", "points": [[54, 36], [61, 39], [60, 41], [53, 38]], "fill": "#6a0a08" if dark else "#a01210"})
+        L.append({"kind": "line", "points": [[59, 40], [60.5, 46]], "width": 1.4, "fill": "#6a0a08" if dark else "#a01210"})
     if p.get("beard"):
         L.append({"kind": "polygon", "note": "the beard, round the mouth", "points": [[33, 56], [36, 70], [44, 78], [50, 80], [56, 78], [64, 70], [67, 56], [60, 64], [56, 65], [50, 63], [44, 65], [40, 64]], "fill": lin(56, 80, (p["hair"], p["hair_dark"]))})
     return L
@@ -153,14 +241,35 @@ def portrait(person, mood):
         if p.get("stripe"):
             layers.append({"kind": "line", "note": "the red stripe over the jacket's shoulders", "points": [[20, 92], [36, 80]], "width": 4, "fill": p["stripe"], **MIRROR})
         layers.append({"kind": "polygon", "note": "the collar", "points": [[40, 76], [50, 86], [60, 76]], "fill": c1})
+        if mood in WOUNDED:
+            layers.append({"kind": "ellipse", "note": "blood soaking the clothes", "center": [62, 94], "radius": [16, 10], "fill": "#7a0c0ad0" if mood != "dead" else "#4a0806e0"})
         layers += face(p, mood)
         layers += hair_front(p)
     return {"size": [100, 100], "frames": 4, "origin": "center", "bbox": "none",
             "recipe": {"note": p["note"] + " " + MOOD_NOTES[mood].capitalize() + ".", "outline": "#0c0a08", "layers": layers}}
 
 
+def talkie():
+    """The walkie-talkie that stands for a voice on the radio: its LED and the crackle lines blink."""
+    return {"size": [100, 100], "frames": 4, "origin": "center", "bbox": "none",
+            "recipe": {"note": "A voice over the radio: a black walkie-talkie with its antenna up, its red light blinking, crackle coming off its grille.",
+                       "outline": "#0a0a0a", "layers": [
+                {"kind": "rect", "note": "the frame's panel", "at": [2, 2], "size": [96, 96], "radius": 8, "fill": lin(2, 98, ("#1c2a22", "#0a100c")), "stroke": "#70a080", "stroke_width": 3},
+                {"kind": "rect", "note": "the antenna", "at": [57, 8], "size": [6, 26], "radius": 2.5, "fill": "#202020"},
+                {"kind": "rect", "note": "the body", "at": [34, 28], "size": [32, 62], "radius": 6, "fill": {"linear": [[34, 0], [66, 0]], "stops": ["#2a2c30", "#4a4e54", "#2a2c30"]}},
+                {"kind": "rect", "note": "the grille", "at": [39, 52], "size": [22, 22], "radius": 3, "fill": "#18181a"},
+                {"kind": "line", "points": [[41, 56], [59, 56]], "width": 1.5, "fill": "#3a3a3e", "repeat": {"count": 5, "offset": [0, 4]}},
+                {"kind": "rect", "note": "the screen", "at": [39, 36], "size": [22, 11], "radius": 2, "fill": "#2a5a3a"},
+                {"kind": "line", "note": "the signal on the screen", "points": [[41, 42], [44, 39], [47, 44], [50, 38], [53, 43], [56, 40], [59, 42]], "width": 1, "fill": "#a0f0b0", "offset": {"each": [[0, 0], [0, 1], [0, -1], [0, 0.5]]}},
+                {"kind": "glow", "note": "its light", "center": [60, 31], "radius": 5, "fill": "#ff3020", "opacity": {"each": [1, 0.2, 0.9, 0.1]}},
+                {"kind": "arc", "note": "crackle coming off it", "center": [50, 62], "radius": {"each": [24, 28, 26, 30]}, "width": 2, "start": 20, "sweep": 40, "fill": "#c0f0d0", "opacity": {"each": [0.8, 0.3, 0.6, 0.2]}, "mirror": "x", "pivot": [50, 62]},
+                {"kind": "arc", "center": [50, 62], "radius": {"each": [32, 36, 34, 38]}, "width": 1.5, "start": 25, "sweep": 30, "fill": "#c0f0d0", "opacity": {"each": [0.4, 0.7, 0.2, 0.5]}, "mirror": "x", "pivot": [50, 62]},
+            ]}}
+
+
 def main():
     out = {name: portrait(*pm) for name, pm in PORTRAITS.items()}
+    out["talkie_spr"] = talkie()
     text = "{\n" + ",\n".join("  " + json.dumps(k) + ": " + json.dumps(v, ensure_ascii=False) for k, v in out.items()) + "\n}\n"
     with open(OUT, "w", encoding="utf-8") as f:
         f.write(text)

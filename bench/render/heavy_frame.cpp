@@ -56,11 +56,12 @@ struct heavy_frame {
     rt::type_id monster = rt::registry::global().find("o_monster");
     rt::type_id walker = rt::registry::global().find("zomb");
     party beside;
+    const char* room = "area_forest";
 
     void set_up(rt::world& w) {
         // The party spawn reads the number of players as the forest opens.
         core::controller(w)->multi = beside == party::player_2 ? 2 : 1;
-        w.change_room_now("area_forest");
+        w.change_room_now(room);
         // Player 1 on the first gamepad with weapon 10, the trigger held; player 2 likewise on
         // the second (its weapon 10 fires two bullets a round).
         auto& in = w.input();
@@ -144,9 +145,10 @@ void repeat_content(rt::assets& cat, int times) {
     }
 }
 
-void stage_heavy_frame(rt::world& w, party beside) {
+void stage_heavy_frame(rt::world& w, party beside, const char* room) {
     auto frame = std::make_shared<heavy_frame>();
     frame->beside = beside;
+    frame->room = room;
     frame->set_up(w);
     w.before_input = [frame](rt::world& wd) { frame->keep(wd); };
 }

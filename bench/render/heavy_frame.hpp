@@ -23,9 +23,10 @@ void repeat_content(rt::assets& cat, int times);
 // place. Player 2 weighs more (a second rifle at two bullets a round, a second HUD).
 enum class party { mate, player_2 };
 
-// On a world started on the game's rooms: goes to the forest and holds the frame there. Before
-// every frame the cap is topped up around player 1, the players' rifles stay loaded and aimed at
-// the nearest enemy, and nobody of the party can die. Uses the world's `before_input` hook.
-void stage_heavy_frame(rt::world& w, party beside = party::player_2);
+// On a world started on the game's rooms: goes to the forest (or another mission area) and holds
+// the frame there. Before every frame the cap is topped up around player 1, the players' rifles
+// stay loaded and aimed at the nearest enemy, and nobody of the party can die. Uses the world's
+// `before_input` hook.
+void stage_heavy_frame(rt::world& w, party beside = party::player_2, const char* room = "area_forest");
 
 }  // namespace bench

@@ -49,13 +49,7 @@ private:
 };
 
 struct unbuilt {
-    static inline const unbuilt_type car_player2{"car_player2"};
-    static inline const unbuilt_type mission_logic5{"mission_logic5"};
     static inline const unbuilt_type phil{"phil"};
-    static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
-    static inline const unbuilt_type mission_logic6{"mission_logic6"};
-    static inline const unbuilt_type spider_bullet{"spider_bullet"};
-    static inline const unbuilt_type spyder_scroll{"spyder_scroll"};
 };
 
 }  // namespace core

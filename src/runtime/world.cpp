@@ -148,6 +148,21 @@ void world::enter_room(const std::string& name) {
     lists_.background_sprite = r->background_image.empty() ? -1 : sprite_id(r->background_image);
     lists_.background_scroll_y = 0;
     background_vspeed_ = r->background_vspeed;
+    decor_.clear();
+    for (const decor_piece& d : r->decor) {
+        const int spr = d.sprite_id >= 0 ? d.sprite_id : sprite_id(d.sprite);
+        const sprite_info& s = assets::global().sprite(spr);
+        // The box of the turned, scaled picture: its four corners about its origin.
+        const affine xf = affine::translate(d.x, d.y) * affine::rotate(d.angle) * affine::scale(d.scale_x, d.scale_y);
+        box area{1e300, 1e300, -1e300, -1e300};
+        for (double cx : {-s.origin_x, s.width - s.origin_x})
+            for (double cy : {-s.origin_y, s.height - s.origin_y}) {
+                double px, py;
+                xf.apply(cx, cy, px, py);
+                area = {std::min(area.left, px), std::min(area.top, py), std::max(area.right, px), std::max(area.bottom, py)};
+            }
+        decor_.push_back({&d, spr, area});
+    }
     auto& reg = registry::global();
     for (const placed_actor& p : r->actors) {
         type_id t = reg.find(p.type);
@@ -194,6 +209,7 @@ actor* world::create_impl(type_id t, double x, double y, const placed_actor* p) 
     order_.push_back(a);
     link(a);
     a->on_create();
+    if (p && !p->visible) a->visible = false;
     return a;
 }
 
@@ -462,10 +478,12 @@ bool world::potential_step(actor& a, double gx, double gy, double step, type_id 
             }
         }
     }
-    // Nothing free within reach: turn on the spot toward the goal.
-    double diff = angle_difference(goal, a.direction);
-    a.direction = wrap_degrees(a.direction + sign(diff) * std::min(max_turn, std::fabs(diff)));
-    if (std::fabs(diff) <= max_turn) a.direction = wrap_degrees(a.direction + max_turn);
+    // Nothing free within reach: turn on the spot, on away from the goal on the side already
+    // turned to, until a free heading comes within reach. (Turning back toward the goal here
+    // would swing between the goal's heading and one turn off it, pressed against a wall's face
+    // for good.)
+    const double off = angle_difference(a.direction, goal);
+    a.direction = wrap_degrees(a.direction + (off < 0 ? -max_turn : max_turn));
     return false;
 }
 
@@ -759,13 +777,21 @@ void world::draw_all() {
     lists_.background_scroll_y += background_vspeed_;
     // Depth order, larger first; equal depths in creation order. Particle systems take their
     // place among the actors by depth.
-    struct item { double depth; std::uint64_t order; actor* a; int sys; };
+    // The room's decor comes before the actors of its depth, in the room file's order.
+    struct item { double depth; std::uint64_t order; actor* a; int sys; const decor_draw* decor; };
     std::vector<item> items;
     items.reserve(order_.size() + 4);
+    // Turned views reach past their corners: the square about the view's centre that holds it at
+    // any angle.
+    const double reach = std::hypot(view_.w, view_.h) / 2;
+    const box seen{view_.center_x() - reach, view_.center_y() - reach, view_.center_x() + reach,
+                   view_.center_y() + reach};
+    for (std::size_t i = 0; i < decor_.size(); ++i)
+        if (decor_[i].area.overlaps(seen)) items.push_back({decor_[i].piece->depth, 0, nullptr, -1, &decor_[i]});
     for (actor* a : order_)
-        if (a->alive_ && a->visible) items.push_back({a->depth, a->order_, a, -1});
+        if (a->alive_ && a->visible) items.push_back({a->depth, a->order_, a, -1, nullptr});
     for (int s : particles_.systems())
-        if (!particles_.overlay(s)) items.push_back({particles_.depth(s), 0, nullptr, s});
+        if (!particles_.overlay(s)) items.push_back({particles_.depth(s), 0, nullptr, s, nullptr});
     std::stable_sort(items.begin(), items.end(), [](const item& l, const item& r) {
         if (l.depth != r.depth) return l.depth > r.depth;
         return l.order < r.order;
@@ -774,6 +800,9 @@ void world::draw_all() {
     for (const item& it : items) {
         if (it.a) {
             if (it.a->alive_) it.a->on_draw(wc);
+        } else if (it.decor) {
+            const decor_piece& d = *it.decor->piece;
+            wc.sprite(it.decor->sprite, d.frame, d.x, d.y, d.scale_x, d.scale_y, d.angle, d.blend, d.alpha);
         } else {
             particles_.draw(it.sys, wc);
         }

@@ -222,6 +222,14 @@ private:
     draw_state draw_state_;
     std::vector<target_info> targets_;
     double background_vspeed_ = 0;
+    // The room's decor with its pictures found and the room area each one covers, so a frame
+    // draws only the pieces in view.
+    struct decor_draw {
+        const decor_piece* piece;
+        int sprite;
+        box area;
+    };
+    std::vector<decor_draw> decor_;
 
     std::vector<std::unique_ptr<actor>> owned_;   // creation order; dead ones freed after the frame
     std::vector<actor*> order_;

@@ -118,7 +118,15 @@ void omenu_deco::on_create() {
     start_at(nothing_chosen);
 }
 
-void omenu_deco::on_step() { run_menu(game_type_nav, main_menu); }
+// The room holds no o_menup: the level line would stand under the mission label's focus marks.
+// Escape leads where Backspace does, to the main menu.
+void omenu_deco::on_step() {
+    if (w().input().key_pressed(rt::key::escape)) {
+        w().goto_room(main_menu);
+        return;
+    }
+    run_menu(game_type_nav, main_menu);
+}
 
 void omenu_deco::on_draw(rt::canvas& c) {
     // Before the first episode is played through, the mission side reads its first-time texts.

@@ -29,13 +29,13 @@ const core::text_key* const rule_names[] = {&txt_mod1, &txt_mod2, &txt_mod3, &tx
 // One line each: the area, its name, the level that opens it, and the room its mission starts in.
 const mission_area area_table[] = {
     {"forest_m", "FOREST", 1, "mission_title_forest"},
-    {"city_m", "CITY", 3, "area_city"},
-    {"warehous_m", "WAREHOUSE", 9, "area_warehouse"},
-    {"rail_m", "RAILROAD", 15, "area_railroad"},
-    {"supermarket_m", "SUPERMARKET", 21, "area_supermarket"},
-    {"scrapyard_m", "SCRAPYARD", 27, "area_scrapyard"},
-    {"highway_m", "HIGHWAY", 30, "area_highway"},
-    {"military_m", "MILITARY BASE", 30, "area_military"},
+    {"city_m", "CITY", 3, "mission_title_city"},
+    {"warehous_m", "WAREHOUSE", 9, "mission_title_warehouse"},
+    {"rail_m", "RAILROAD", 15, "mission_title_railroad"},
+    {"supermarket_m", "SUPERMARKET", 21, "mission_title_supermarket"},
+    {"scrapyard_m", "SCRAPYARD", 27, "mission_title_scrapyard"},
+    {"highway_m", "HIGHWAY", 30, "mission_title_highway"},
+    {"military_m", "MILITARY BASE", 30, "mission_title_military"},
 };
 
 core::game_logic& logic(rt::world& w) { return *core::controller(w); }

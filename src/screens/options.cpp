@@ -133,8 +133,11 @@ void touch_exit::on_input() {
     if (w().input().mouse_released(rt::mouse_button::left)) w().goto_room(options_menu);
 }
 
+// Any key leaves a diagram, Escape too; Alt alone is left to the window's Alt+Enter.
 void touch_exit::on_step() {
-    if (choose_pressed(w()) || back_pressed(w())) w().goto_room(options_menu);
+    auto& in = w().input();
+    const bool key = in.any_key_pressed() && !in.key_held(rt::key::alt);
+    if (key || choose_pressed(w()) || back_pressed(w())) w().goto_room(options_menu);
 }
 
 void reset_progress(rt::world& w, reset_form form) {

@@ -2,12 +2,16 @@
 
 #include "runtime/fields.hpp"
 #include "story/cars.hpp"
+#include "story/cine_car.hpp"
 #include "story/civilians.hpp"
 #include "story/hunt_props.hpp"
 #include "story/level_controllers.hpp"
 #include "story/road.hpp"
+#include "story/road_spiders.hpp"
 #include "story/spots.hpp"
 #include "story/town_props.hpp"
+#include "story/turret_car.hpp"
+#include "story/wounded_john.hpp"
 
 namespace story {
 
@@ -16,6 +20,10 @@ void register_episode_types(rt::registry& r) {
 
     // Objectives and the dead of the levels.
     r.add<gaz_cursor>("gaz_cursor");
+    r.add<search_cursor>("search_cursor");
+    r.add<zone_to_join>("zone_to_join");
+    r.add<o_johnn_creep>("o_johnn_creep").collides({"debris_wall"});
+    r.add<zone_ofdeath>("zone_ofdeath");
     r.add<protect_cursor>("protect_cursor");
     r.add<corps>("corps");
 
@@ -28,6 +36,8 @@ void register_episode_types(rt::registry& r) {
     r.add<civil_alison>("civil_alison");
     r.add<civil_amy>("civil_amy");
     r.add<amy>("amy");
+    r.add<pointcam>("pointcam");
+    r.add<car_cine>("car_cine");
 
     // The road: its controller and bottom marker, what rides on it, its spawners and rain.
     r.add<scroll_gestion_screen2>("scroll_gestion_screen2");
@@ -48,8 +58,17 @@ void register_episode_types(rt::registry& r) {
     r.add<o_rain_scroll>("o_rain_scroll");
     r.add<o_rain_splashroll>("o_rain_splashroll");
 
+    // The spiders of the chases.
+    r.add<spyder_scroll>("spyder_scroll").collides({"bulletplay_niv1", "barrel_scroll", "zomb_scroll", "scroll_end"});
+    r.add<mini_spyder_scroll>("mini_spyder_scroll").collides({"bulletplay_niv1", "mini_spyder_scroll"});
+    r.add<spider_bullet>("spider_bullet").collides({"scroll_end"});
+    r.add<greesplash>("greesplash");
+
     // The steering car.
     r.add<car_player>("car_player").collides({"unit_wall", "barrel_scroll", "arbre_scroll", "zomb_scroll"});
+    // The turret car.
+    r.add<car_player2>("car_player2").collides({"unit_wall", "bullet_boss", "barrel_scroll", "spyder_scroll",
+                                                "spider_bullet", "zomb_scroll", "mini_spyder_scroll"});
 
     // The places of the soldiers' hunt.
     register_hunt_props(r);

@@ -54,7 +54,10 @@ const controller_kind* find_kind(const std::string& type) {
 }
 
 void register_level_controllers(rt::registry& r) {
-    for (const controller_kind& k : controller_kinds()) r.add<level_controller>(k.type);
+    for (const controller_kind& k : controller_kinds()) {
+        if (k.counts_bosses) r.add<chase_controller>(k.type);
+        else r.add<level_controller>(k.type);
+    }
     for (const level_rule& rule : level_rules())
         if (!find_kind(rule.type))
             throw std::logic_error(std::string("level rule for room '") + rule.room + "' names '" + rule.type +
@@ -80,6 +83,8 @@ void level_controller::on_create() {
     }
     if (!rule_) return;
     write_start();
+    if (rule_->bigarak >= 0) rt::set_field(*this, "bigarak", rule_->bigarak);
+    if (rule_->midarak >= 0) rt::set_field(*this, "midarak", rule_->midarak);
     if (rule_->kit) hand_out(*rule_->kit);
 }
 
@@ -157,6 +162,11 @@ void level_controller::on_overlay(rt::canvas& c) {
     if (!rule_) return;
     if (rule_->objective) core::centred_text(c, core::font2, objective_x, objective_y, core::text(w(), *rule_->objective));
     else if (rule_->fixed_objective) core::centred_text(c, core::font2, objective_x, objective_y, rule_->fixed_objective);
+}
+
+void chase_controller::fields(rt::field_visitor& v) {
+    v.real("bigarak", bigarak);
+    v.real("midarak", midarak);
 }
 
 }  // namespace story

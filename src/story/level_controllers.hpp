@@ -75,6 +75,7 @@ struct controller_kind {
     theme everywhere{};                              // a tune that plays in all its rooms
     const rt::sound_ref* silenced_at_room_end = nullptr;
     const char* only_in_room = nullptr;              // silenced only when this room ends
+    bool counts_bosses = false;                      // its controllers hold `bigarak` and `midarak`
 };
 
 // One level room's rule.
@@ -90,6 +91,7 @@ struct level_rule {
     level_end end{};
     const core::text_key* objective = nullptr;
     const char* fixed_objective = nullptr;           // the same text in both languages
+    double bigarak = -1, midarak = -1;               // a chase's boss counters, written when 0 or more
 
     bool writes_start() const { return money >= 0 || wave >= 0; }
 };
@@ -126,6 +128,15 @@ private:
 
     const controller_kind* kind_ = nullptr;
     const level_rule* rule_ = nullptr;
+};
+
+// The controller of a chase: it counts the bosses still to be beaten (`bigarak`, lowered by each
+// drive boss's fall) and whether the first fall is still to bring the road spider (`midarak`,
+// cleared by the road spider's fall). Both stay 0 in a room whose rule does not set them.
+class chase_controller : public level_controller {
+public:
+    double bigarak = 0, midarak = 0;
+    void fields(rt::field_visitor& v) override;
 };
 
 // Keeps a tune going: plays it (at gain 1.5) when it is not playing, and silences the ambience.

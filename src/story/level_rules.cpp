@@ -13,12 +13,20 @@ namespace {
 const rt::sound_ref a_bosstheme{"bosstheme"};
 const rt::sound_ref a_endboss{"endboss"};
 const rt::sound_ref a_battlezik{"battlezik"};
+const rt::type_ref t_jhonn{"jhonn"};
 const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_search_cursor{"search_cursor"};
+const rt::type_ref t_o_monster{"o_monster"};
+const rt::type_ref t_mission_logic6{"mission_logic6"};
 
 const core::text_key k_obj1{"obj1"};  // OBJECTIVE: SURVIVE
 const core::text_key k_obj2{"obj2"};  // OBJECTIVE: PROTECT THE FAMILY
 const core::text_key k_obj3{"obj3"};  // OBJECTIVE: REPAIR THE CAR
-const core::text_key k_obj5{"obj5"};    // OBJECTIVE: KILL THIS MONSTER
+const core::text_key k_obj4{"obj4"};  // OBJECTIVE: PROTECT THE TANK
+const core::text_key k_obj5{"obj5"};  // OBJECTIVE: KILL THIS MONSTER
+const core::text_key k_obj6{"obj6"};  // OBJECTIVE: SECURE THE ENTRY
+const core::text_key k_obj7{"obj7"};  // OBJECTIVE: FIND RESOURCES
+const core::text_key k_obj8{"obj8"};  // OBJECTIVE: RETURN TO THE BASE
 const core::text_key k_obj12{"obj12"};  // OBJECTIVE: FIND AND KILL THE MONSTER
 
 level_end wave_goal(double goal) {
@@ -27,8 +35,34 @@ level_end wave_goal(double goal) {
     return e;
 }
 
-// The mother spider, beaten, runs for the highway: once she is out of the yard the chase begins.
-// The Infected that are still coming stay behind with the room.
+// The boss fight at the base is over once John lies dead and the beaten spider has fled. The
+// waves that still come end with the room.
+level_end john_dead_and_boss_gone() {
+    level_end e;
+    e.exactly_one = &t_jhonn;
+    e.none_of = {&t_spiderboss};
+    e.removes_spawners = false;
+    return e;
+}
+
+// The shop is searched: every search spot filled and no Infected left inside.
+level_end shop_searched() {
+    level_end e;
+    e.none_of = {&t_search_cursor, &t_o_monster};
+    return e;
+}
+
+// The chase is won when both falls of the drive boss are counted.
+level_end both_bosses_down() {
+    level_end e;
+    e.field_is = {&t_mission_logic6, "bigarak", 0};
+    e.plays = &a_endboss;
+    e.plays_gain = 1.5;
+    return e;
+}
+
+// The mother spider, beaten, runs for the highway: once she is out of the quarry the chase
+// begins. The Infected that are still coming stay behind with the room.
 level_end boss_fled() {
     level_end e;
     e.none_of = {&t_spiderboss};
@@ -43,6 +77,15 @@ std::vector<controller_kind>& controller_kinds() {
         {.type = "mission_logic1", .skin1 = 2, .skin2 = 3},
         // EPISODE III: the same two; the drive's boss theme stops with each room.
         {.type = "mission_logic2", .skin1 = 2, .skin2 = 3, .silenced_at_room_end = &a_bosstheme},
+        // EPISODE IV: the brothers again; the boss fight's battle track stops with each room.
+        {.type = "mission_logic3", .skin1 = 2, .skin2 = 3, .silenced_at_room_end = &a_battlezik},
+        // EPISODE V: Alan and Phil.
+        {.type = "mission_logic4", .skin1 = 2, .skin2 = 4},
+        // EPISODE VI: Stan, and Alison beside him.
+        {.type = "mission_logic5", .skin1 = 5, .skin2 = 6},
+        // EPISODE VII: Alan and Phil, chased by the spiders to the boss theme wherever it stands.
+        {.type = "mission_logic6", .skin1 = 2, .skin2 = 4, .everywhere = {&a_bosstheme, false},
+         .silenced_at_room_end = &a_bosstheme, .counts_bosses = true},
         // EPISODE XI: the two soldiers in the mission mode's figures. The yard's battle track
         // plays on through the chase and stops only when the chase is left.
         {.type = "mission_logic10", .skin1 = 0, .skin2 = 1, .silenced_at_room_end = &a_battlezik,
@@ -63,6 +106,21 @@ std::vector<level_rule>& level_rules() {
         {.type = "mission_logic2", .room = "solo_lvl1B", .money = 7000, .wave = 1, .end = wave_goal(4), .objective = &k_obj1},
         {.type = "mission_logic2", .room = "solo_lvl1C", .money = 14000, .wave = 3, .end = wave_goal(6), .objective = &k_obj2},
         {.type = "mission_logic2", .room = "solo_lvl2B", .music = {&a_bosstheme, false}, .jingle_on_fade = &a_endboss, .jingle_gain = 1.5},
+        // EPISODE IV: the tank yard of the dead base, then the spider from the hangars, fought
+        // with an assault rifle each to the battle track. The house's rule is kept for its room.
+        {.type = "mission_logic3", .room = "solo_lvl3A", .money = 12000, .wave = 3, .end = wave_goal(6), .objective = &k_obj4},
+        {.type = "mission_logic3", .room = "solo_lvl3B", .money = 7000, .wave = 1, .kit = &kit_a, .music = {&a_battlezik, false},
+         .end = john_dead_and_boss_gone(), .objective = &k_obj5},
+        {.type = "mission_logic3", .room = "solo_lvl1C", .fixed_objective = "MISSION: PROTECT THE FAMILY"},
+        // EPISODE V: the shop's car park, then its aisles.
+        {.type = "mission_logic4", .room = "solo_lvl4A", .money = 5000, .wave = 2, .end = wave_goal(4), .objective = &k_obj6},
+        {.type = "mission_logic4", .room = "solo_lvl4B", .money = 7000, .wave = 2, .end = shop_searched(), .objective = &k_obj7},
+        // EPISODE VI: the base's east fence, then its north gate.
+        {.type = "mission_logic5", .room = "solo_lvl5A", .money = 5000, .wave = 3, .end = wave_goal(4), .objective = &k_obj1},
+        {.type = "mission_logic5", .room = "solo_lvl5B", .money = 15000, .wave = 4, .end = wave_goal(8), .objective = &k_obj1},
+        // EPISODE VII: the night road back to the base; the wave counter is left as it was.
+        {.type = "mission_logic6", .room = "solo_lvl6A", .money = 5000, .end = both_bosses_down(), .objective = &k_obj8,
+         .bigarak = 2, .midarak = 1},
         // EPISODE XI: the mother spider's quarry, fought with an assault rifle and a sniper each
         // to the looping battle track; the tunnels, which her death ends.
         {.type = "mission_logic10", .room = "solo_lvl10a", .kit = &kit_c, .music = {&a_battlezik, true}, .end = boss_fled(),

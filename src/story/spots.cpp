@@ -19,6 +19,8 @@ const rt::type_ref t_civil_alison{"civil_alison"};
 const rt::type_ref t_o_mouche{"o_mouche"};
 
 const rt::sprite_ref s_gauge_refuel{"spr_gauge_refuel"};
+const rt::sprite_ref s_gauge_search{"spr_gauge_search"};
+const rt::sprite_ref s_join{"spr_zone_to_join"};
 const rt::sprite_ref s_spot_highlight{"spr_spot_highlight"};
 const rt::sprite_ref s_hint_gamepad{"spr_hint_gamepad"};
 const rt::sprite_ref s_hint_qwerty{"spr_hint_qwerty"};
@@ -32,6 +34,7 @@ constexpr rt::colour red = 255;
 }  // namespace
 
 const filling_spot_kind refuel_spot{0.9, 28.1, 10, "REFUEL IN PROGRESS", "PLEIN EN COURS", 0.8, 0.8, &s_gauge_refuel, true};
+const filling_spot_kind search_spot{0, 7, 15, "RESEARCH IN PROGRESS", "RECHERCHE EN COURS", 0.9, 0.8, &s_gauge_search, false};
 
 bool between_waves(const rt::world& w) {
     return !w.exists(t_zomb_gen) && !w.exists(t_o_monster) && w.exists(t_o_players);
@@ -121,6 +124,18 @@ void protect_cursor::on_draw(rt::canvas& c) {
 }
 
 void protect_cursor::fields(rt::field_visitor& v) { v.real("life", life); }
+
+// ---------------------------------------------------------------- the join marker
+
+void zone_to_join::on_create() {
+    set_sprite(s_join.id());
+    image_speed = speed;
+}
+
+// While the Infected come it would only draw the eye from them.
+void zone_to_join::on_draw(rt::canvas& c) {
+    if (between_waves(w())) draw_self(c);
+}
 
 // ---------------------------------------------------------------- a body
 

@@ -2,6 +2,9 @@
 //
 //   gaz_cursor      the refuel spot: a gauge that fills while player 1 stands on it between
 //                   waves; full, it ends the level
+//   search_cursor   a search spot: the same gauge, shorter; full, it is gone, and the level
+//                   ends once none is left
+//   zone_to_join    a marker that shows where to go, only between waves
 //   protect_cursor  the family's spot: worn down while an enemy stands at it; used up, the
 //                   family is lost and the game is over
 //   corps           a body on the ground, with its flies
@@ -26,7 +29,7 @@ struct filling_spot_kind {
     const rt::sprite_ref* gauge;   // frame = the progress's whole part
     bool ends_level;               // its removal makes the fade to the next room
 };
-extern const filling_spot_kind refuel_spot;
+extern const filling_spot_kind refuel_spot, search_spot;
 
 class filling_spot : public rt::actor {
 public:
@@ -62,6 +65,11 @@ public:
     gaz_cursor() : filling_spot(refuel_spot) {}
 };
 
+class search_cursor : public filling_spot {
+public:
+    search_cursor() : filling_spot(search_spot) {}
+};
+
 // Between waves: no spawner and no enemy, and at least one human player.
 bool between_waves(const rt::world& w);
 
@@ -75,6 +83,13 @@ public:
     void on_step() override;
     void on_draw(rt::canvas& c) override;
     void fields(rt::field_visitor& v) override;
+};
+
+class zone_to_join : public rt::actor {
+public:
+    static constexpr double speed = 0.1;  // frames per frame
+    void on_create() override;
+    void on_draw(rt::canvas& c) override;
 };
 
 class corps : public rt::actor {

@@ -17,6 +17,14 @@ const rt::sprite_ref s_floor{"town_floor"}, s_housewall{"town_housewall"}, s_fen
 const rt::sprite_ref s_rug{"town_rug"}, s_sofa{"town_sofa"}, s_table{"town_table"};
 const rt::sprite_ref s_pumps{"town_pumps"}, s_canopy{"town_canopy"}, s_shop{"town_shop"};
 const rt::sprite_ref s_family_car{"town_family_car"}, s_wrecked_car{"town_wrecked_car"};
+const rt::sprite_ref s_hangar{"base_hangar"}, s_tent{"base_tent"}, s_container{"base_container"}, s_container_b{"base_container_b"};
+const rt::sprite_ref s_tower{"base_tower"}, s_base_wall{"base_wall"}, s_wire{"base_wire"}, s_wire_torn{"base_wire_torn"};
+const rt::sprite_ref s_gate{"base_gate"}, s_floodlight{"base_floodlight"}, s_crates{"base_crates"}, s_rubble{"base_rubble"};
+const rt::sprite_ref s_base_blood{"base_blood"}, s_helipad{"base_helipad"}, s_alarm{"base_alarm"}, s_jeep_wreck{"base_jeep_wreck"};
+const rt::sprite_ref s_shop_roof{"shop_roof"}, s_shop_doors{"shop_doors"}, s_shop_floor{"shop_floor"}, s_shop_wall{"shop_wall"};
+const rt::sprite_ref s_shelf{"shop_shelf"}, s_shelf_b{"shop_shelf_b"}, s_checkout{"shop_checkout"}, s_freezer{"shop_freezer"};
+const rt::sprite_ref s_trolley{"shop_trolley"}, s_bunker{"base_bunker"}, s_truck{"spr_car_cine"};
+const rt::sprite_ref s_breach{"base_breach"};
 
 const town_prop_kind kinds[] = {
     {"town_road_h", &s_road_h, on_the_ground},
@@ -40,6 +48,37 @@ const town_prop_kind kinds[] = {
     {"town_shop", &s_shop, roof},
     {"town_canopy", &s_canopy, roof + 1},
     {"town_streetlight", &s_streetlight, roof - 1},
+    // The army base.
+    {"base_helipad", &s_helipad, on_the_ground},
+    {"base_blood", &s_base_blood, on_the_ground - 1},
+    {"base_wire", &s_wire, standing},
+    {"base_wire_torn", &s_wire_torn, standing},
+    {"base_breach", &s_breach, standing},
+    {"base_gate", &s_gate, standing},
+    {"base_crates", &s_crates, standing},
+    {"base_rubble", &s_rubble, standing},
+    {"base_jeep_wreck", &s_jeep_wreck, standing},
+    {"base_tent", &s_tent, roof},
+    {"base_container", &s_container, roof},
+    {"base_container_b", &s_container_b, roof},
+    {"base_hangar", &s_hangar, roof},
+    {"base_bunker", &s_bunker, roof},
+    {"base_wall", &s_base_wall, roof},
+    {"base_tower", &s_tower, roof - 1},
+    {"base_floodlight", &s_floodlight, roof - 1},
+    {"base_alarm", &s_alarm, roof - 1, 0.25},
+    // The supermarket.
+    {"shop_floor", &s_shop_floor, on_the_ground},
+    {"shop_doors", &s_shop_doors, standing},
+    {"shop_shelf", &s_shelf, roof},
+    {"shop_shelf_b", &s_shelf_b, roof},
+    {"shop_checkout", &s_checkout, standing},
+    {"shop_freezer", &s_freezer, roof},
+    {"shop_trolley", &s_trolley, standing},
+    {"shop_wall", &s_shop_wall, roof},
+    {"shop_roof", &s_shop_roof, roof},
+    // Phil's truck, parked.
+    {"parked_truck", &s_truck, standing},
 };
 
 std::map<std::string, const town_prop_kind*>& registered() {
@@ -52,7 +91,7 @@ void town_prop::on_create() {
     const auto it = registered().find(type_name());
     if (it == registered().end()) throw std::logic_error("town_prop serves no prop '" + type_name() + "'");
     set_sprite(it->second->sprite->id());
-    image_speed = 0;
+    image_speed = it->second->speed;
     depth = it->second->depth;
 }
 

@@ -1,6 +1,7 @@
 // What the town of the story looks like: its roads laid over the pavement, the roofs of its
 // buildings, a bus, a checkpoint's sandbags, street lamps, the family's house and garden, the
-// petrol station and the family's car. Each is a picture of its own name that the rooms place,
+// petrol station and the family's car; the army base in the north with its hangars, tents,
+// containers, tower, wall and wire, and the supermarket with its aisles. Each is a picture of its own name that the rooms place,
 // at a depth by what it is (on the ground, standing among the units, or a roof over them); none
 // of them does anything, and the blocks that stop the units are placed with them. The places of
 // the later episodes (the quarry, the tunnels) are pictures of the same kind, in tables of their
@@ -19,6 +20,7 @@ struct town_prop_kind {
     const char* type;
     const rt::sprite_ref* sprite;
     double depth;
+    double speed = 0;  // frames a frame: a lamp that turns
 };
 
 // Larger draws first: the ground under the stains, furniture and cars under the units, roofs and

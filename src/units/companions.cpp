@@ -11,9 +11,9 @@ namespace {
 const rt::type_ref t_leg_stan{"leg_stan"};
 const rt::type_ref t_leg_phil{"leg_phil"};
 const rt::type_ref t_phil_fight{"phil_fight"};
+const rt::type_ref t_civil_amy{"civil_amy"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_playerdead2{"playerdead2"};
-const rt::type_ref t_civil_amy{"civil_amy"};
 
 const ai_fighter::traits stan{.legs = t_leg_stan, .first_step_check = 13, .step_gain = 0.1};
 const ai_fighter::traits phil{.legs = t_leg_phil, .first_step_check = 10, .step_gain = 0.1};

@@ -2,7 +2,6 @@
 
 #include "core/game_logic.hpp"
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/world.hpp"
 #include "units/player_life.hpp"
 #include "units/portraits.hpp"
@@ -15,6 +14,7 @@ const rt::type_ref t_IA_Boosterz{"IA_Boosterz"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_zomb{"zomb"};
 const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_mission_logic5{"mission_logic5"};
 
 const ai_fighter::traits mate{.legs = t_leg_ia, .first_step_check = 5, .step_gain = 0.2};
 constexpr double story_game_over = 40;
@@ -47,7 +47,7 @@ void IA_2::on_overlay(rt::canvas& c) {
     if (const rt::sprite_ref* face = g ? mate_portrait(g->skin2) : nullptr)
         draw_portrait(c, 1, *face, image_index, life, life_bar_colour(wd));
     // In Alison's episode the mate's slot shows her.
-    if (core::unbuilt::mission_logic5.count(wd) == 1)
+    if (wd.count(t_mission_logic5) == 1)
         draw_portrait(c, 1, *portrait_named("alison"), image_index, life, c_life_bar);
 }
 

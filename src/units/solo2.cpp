@@ -11,6 +11,7 @@ namespace units {
 namespace {
 const rt::type_ref t_leg_solo2{"leg_solo2"};
 const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_o_johnn_creep{"o_johnn_creep"};
 const rt::type_ref t_marketp2{"marketp2"};
 const rt::type_ref t_turretmarket_p2{"turretmarket_p2"};
 const rt::type_ref t_o_cross2{"o_cross2"};
@@ -139,8 +140,8 @@ void solo2::on_destroy() {
     remove_all(wd, t_marketp2);
     remove_all(wd, t_o_cross2);
     fall(*this);
-    if (spider_bosses == 1 && core::unbuilt::o_johnn_creep.count(wd) == 0 && room == "solo_lvl3B")
-        create_if_built(wd, core::unbuilt::o_johnn_creep, x, y);
+    if (spider_bosses == 1 && !wd.exists(t_o_johnn_creep) && room == "solo_lvl3B")
+        wd.create(t_o_johnn_creep, x, y);
     if (story && spider_bosses == 1 && !wd.exists(t_o_dead_txt) && room == "solo_lvl10a")
         g->set_timer(core::game_logic::game_over_timer, last_boss_game_over);
 }

@@ -1,7 +1,6 @@
 #include "world/boss_shots.hpp"
 
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
@@ -18,6 +17,7 @@ const rt::type_ref t_o_players{"o_players"};
 const rt::type_ref t_unit_par{"unit_par"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_IA_2{"IA_2"};
+const rt::type_ref t_o_johnn_creep{"o_johnn_creep"};
 const rt::type_ref t_bloodbeamgre{"bloodbeamgre"};
 const rt::type_ref t_splashgre{"splashgre"};
 const rt::type_ref t_bloodgre{"bloodgre"};
@@ -92,7 +92,7 @@ void bullet_killerboss::on_step() {
 // It flies on past the one it struck and is gone in its next update, with no one left to home on.
 void bullet_killerboss::on_collision(rt::type_id with, rt::actor& victim) {
     if (with != t_IA_2 && with != t_solo2) return;
-    core::unbuilt::o_johnn_creep.create(w(), victim.x, victim.y);
+    w().create(t_o_johnn_creep, victim.x, victim.y);
     splat(w());
     victim.remove();
 }

@@ -5,7 +5,6 @@
 #include "core/game_logic.hpp"
 #include "core/pause.hpp"
 #include "core/sound.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
@@ -25,6 +24,10 @@ const rt::sound_ref supence{"supence"};
 const rt::sound_ref endboss{"endboss"};
 
 const rt::type_ref t_scroll_gestion_screen2{"scroll_gestion_screen2"};
+const rt::type_ref t_car_player2{"car_player2"};
+const rt::type_ref t_mission_logic6{"mission_logic6"};
+const rt::type_ref t_spyder_scroll{"spyder_scroll"};
+const rt::type_ref t_spider_bullet{"spider_bullet"};
 const rt::type_ref t_unit_par{"unit_par"};
 const rt::type_ref t_tankbase{"tankbase"};
 const rt::type_ref t_exit4spiderboss{"exit4spiderboss"};
@@ -273,7 +276,7 @@ void drive_boss::on_step() {
         step_toward(x, y + n_->exit_dy, n_->exit_speed);
         walk_off();
     } else if (!still) {
-        rt::actor* car = core::unbuilt::car_player2.first(w());
+        rt::actor* car = w().first(t_car_player2);
         rt::actor* t = car ? car : this;
         target = t;
         step_toward(t->x, yy, road_step);
@@ -287,7 +290,7 @@ void drive_boss::on_timer(int index) {
     rt::world& wd = w();
     if (index == fire_timer) {
         set_timer(fire_timer, n_->fire_period);
-        if (core::unbuilt::car_player2.count(wd) != 1 || paused(*this) || !rt::approx(die, 0)) return;
+        if (wd.count(t_car_player2) != 1 || paused(*this) || !rt::approx(die, 0)) return;
         rt::actor* shot = create(t_bullet_boss, x + rt::lengthdir_x(spit_reach, dir), y + rt::lengthdir_y(spit_reach, dir));
         if (shot && shot->alive()) {
             shot->direction = dir;
@@ -331,10 +334,10 @@ void spiderboss2::on_create() { start(boss2_numbers); }
 void spiderboss2::on_destroy() {
     rt::world& wd = w();
     cry(wd);
-    rt::actor* level = core::unbuilt::mission_logic6.first(wd);
+    rt::actor* level = wd.first(t_mission_logic6);
     if (!level) return;
-    if (rt::approx(rt::field_or(*level, "midarak", 0), 1)) core::unbuilt::spyder_scroll.create(wd, 300, -100);
-    core::unbuilt::mission_logic6.for_each(wd, [](rt::actor& l) {
+    if (rt::approx(rt::field_or(*level, "midarak", 0), 1)) wd.create(t_spyder_scroll, 300, -100);
+    wd.for_each(t_mission_logic6, [](rt::actor& l) {
         rt::set_field(l, "bigarak", rt::field_or(l, "bigarak", 0) - 1);
     });
 }
@@ -352,7 +355,7 @@ void spiderboss3::walk_off() {
 
 void spiderboss3::spit() {
     set_timer(spit_timer, spit_period);
-    if (!paused(*this) && rt::approx(die, 0)) core::unbuilt::spider_bullet.create(w(), x, y);
+    if (!paused(*this) && rt::approx(die, 0)) create(t_spider_bullet, x, y);
 }
 
 void spiderboss3::on_outside_room() {

@@ -3,7 +3,6 @@
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
-#include "world/links.hpp"
 
 namespace world {
 
@@ -16,8 +15,9 @@ const rt::type_ref t_blood_flooria{"blood_flooria"};
 const rt::type_ref t_blood{"blood"};
 const rt::type_ref t_o_bllexplo{"o_bllexplo"};
 
-constexpr int gore_droplets_high = 12, gore_droplets_medium = 5;
-constexpr int gore_chunks = 5;
+constexpr int gore_droplets = 5;
+constexpr int gore_chunks = 8;
+constexpr double john_lies_at = 5;  // degrees
 }  // namespace
 
 void story_corpse::lay(int sprite) {
@@ -31,11 +31,15 @@ void story_corpse::on_collision(rt::type_id with, rt::actor& zone) {
     if (with != t_explo_zone) return;
     zone.remove();
     create(t_blood_flooria, x, y);
-    spray(*this, t_blood, high_detail(w()) ? gore_droplets_high : gore_droplets_medium, spray_form::death);
+    // Thrown back off the body, away from the way it faces.
+    spray(*this, t_blood, gore_droplets, spray_form::hit);
     for (int i = 0; i < gore_chunks; ++i) create(t_o_bllexplo, x, y);
 }
 
-void jhonn::on_create() { lay(s_jhonn.id()); }
+void jhonn::on_create() {
+    lay(s_jhonn.id());
+    image_angle = john_lies_at;
+}
 void stanley::on_create() { lay(s_stanley.id()); }
 
 }  // namespace world

@@ -10,9 +10,6 @@ namespace {
 
 using front_test::front;
 
-const std::vector<std::string> area_rooms = {"area_city",        "area_warehouse", "area_railroad", "area_supermarket",
-                                             "area_scrapyard",   "area_highway",   "area_military"};
-
 std::vector<std::string> episode_rooms() {
     std::vector<std::string> r;
     for (int i = 0; i <= 10; ++i) r.push_back("solo_pres" + std::to_string(i));
@@ -46,18 +43,18 @@ TEST(menus, the_mission_rules_open_at_their_levels_and_a_locked_one_ignores_the_
     }
 }
 
-TEST(menus, the_areas_open_at_their_levels_once_their_rooms_exist) {
+TEST(menus, the_areas_open_at_their_levels_and_start_on_their_title_cards) {
     struct row { const char* entry; const char* label; double level; const char* room; };
-    const row rows[] = {{"city_m", "CITY", 3, "area_city"},
-                        {"warehous_m", "WAREHOUSE", 9, "area_warehouse"},
-                        {"rail_m", "RAILROAD", 15, "area_railroad"},
-                        {"supermarket_m", "SUPERMARKET", 21, "area_supermarket"},
-                        {"scrapyard_m", "SCRAPYARD", 27, "area_scrapyard"},
-                        {"highway_m", "HIGHWAY", 30, "area_highway"},
-                        {"military_m", "MILITARY BASE", 30, "area_military"}};
+    const row rows[] = {{"city_m", "CITY", 3, "mission_title_city"},
+                        {"warehous_m", "WAREHOUSE", 9, "mission_title_warehouse"},
+                        {"rail_m", "RAILROAD", 15, "mission_title_railroad"},
+                        {"supermarket_m", "SUPERMARKET", 21, "mission_title_supermarket"},
+                        {"scrapyard_m", "SCRAPYARD", 27, "mission_title_scrapyard"},
+                        {"highway_m", "HIGHWAY", 30, "mission_title_highway"},
+                        {"military_m", "MILITARY BASE", 30, "mission_title_military"}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.entry);
-        front f(area_rooms);
+        front f;
         f.g().level = r.level - 1;
         f.enter("r_menuarea");
         EXPECT_DOUBLE_EQ(f.alpha_of(r.label), 0.3);
@@ -69,16 +66,24 @@ TEST(menus, the_areas_open_at_their_levels_once_their_rooms_exist) {
         f.tap(r.entry);
         EXPECT_EQ(f.room(), r.room);
     }
-    // The game's own rooms hold only the forest so far: the other areas stay closed at any level.
-    front f;
-    f.g().level = 30;
-    f.enter("r_menuarea");
-    EXPECT_DOUBLE_EQ(f.alpha_of("CITY"), 0.3);
-    f.tap("city_m");
-    EXPECT_EQ(f.room(), "r_menuarea");
+    // An area whose rooms the game lacks stays closed at any level.
+    {
+        front f({}, nullptr, false);
+        const std::vector<rt::room_data> rooms = f.box->order.all();
+        f.box->order = rt::room_order{};
+        for (const auto& r : rooms)
+            if (r.name != "mission_title_city") f.box->order.add(r);
+        f.w().start();
+        f.g().level = 30;
+        f.enter("r_menuarea");
+        EXPECT_DOUBLE_EQ(f.alpha_of("CITY"), 0.3);
+        f.tap("city_m");
+        EXPECT_EQ(f.room(), "r_menuarea");
+    }
     // The forest reads dim at every level, and is always open.
+    front f;
     f.g().level = 1;
-    f.frames(1);
+    f.enter("r_menuarea");
     EXPECT_DOUBLE_EQ(f.alpha_of("FOREST"), 0.3);
     f.tap("forest_m");
     EXPECT_EQ(f.room(), "mission_title_forest") << "its mission opens on its title card";
@@ -116,10 +121,10 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
     front f;
     f.g().episodelock = 11;
     f.enter("r_menustory");
-    for (int i = 0; i <= 2; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds the first three episodes: " << i;
-    EXPECT_EQ(f.shown("LOCKED"), 7u);
+    for (int i = 0; i <= 6; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds the first seven episodes: " << i;
+    EXPECT_EQ(f.shown("LOCKED"), 3u);
     EXPECT_EQ(f.shown("EPISODE XI: MISSION"), 1u) << "and the secret one";
-    f.tap("mission3");
+    f.tap("mission7");
     EXPECT_EQ(f.room(), "r_menustory");
     f.in().mouse_move(0, 0);
     f.enter("r_menustory");

@@ -141,6 +141,21 @@ TEST(options, controls_shows_the_diagram_of_the_scheme_and_a_tap_or_pad_a_comes_
     }
 }
 
+// Escape left a player stuck in a diagram: only Enter, Space and Backspace led back.
+TEST(options, any_key_but_alt_leaves_a_diagram_escape_too) {
+    struct row { int key; bool leaves; };
+    for (const row r : {row{rt::key::escape, true}, row{'W', true}, row{rt::key::f1, true}, row{rt::key::alt, false}}) {
+        SCOPED_TRACE(r.key);
+        front f;
+        f.enter("r_option");
+        f.tap("o_opt_see_controls");
+        const std::string diagram = f.room();
+        ASSERT_EQ(diagram.rfind("controls", 0), 0u);
+        f.key(r.key);
+        EXPECT_EQ(f.room(), r.leaves ? "r_option" : diagram);
+    }
+}
+
 TEST(options, the_two_forms_of_the_reset_clear_what_they_clear_and_the_room_change_stores_it) {
     struct row { const char* how; double spyderk, rate, pres; };
     const row rows[] = {{"tap on YES", 12, 0, 0}, {"pad A at YES", 0, 1, 1}};

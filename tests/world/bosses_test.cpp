@@ -15,11 +15,6 @@
 
 namespace {
 
-// Stands in for the turret car of the chases, which the story builds.
-struct t_turret_car : rt::actor {
-    t_turret_car() { set_sprite(rt::sprite_id("t_box32")); }
-};
-
 struct bosses : ::testing::Test {
     void SetUp() override { arena::register_types(); }
 };
@@ -260,7 +255,6 @@ TEST_F(bosses, a_drive_boss_follows_the_turret_car_along_its_row_and_spits_at_it
         EXPECT_NEAR(b->y, 780, 4);
         EXPECT_EQ(a.count("bullet_boss"), 0);
     }
-    support::register_type<t_turret_car>("car_player2");
     struct row { const char* boss; double row; std::vector<int> shots; };
     for (const row& r : {row{"spiderboss2", 780, {100, 150, 200}}, row{"spiderboss3", 200, {300, 500}}}) {
         arena::room a;
@@ -270,6 +264,9 @@ TEST_F(bosses, a_drive_boss_follows_the_turret_car_along_its_row_and_spits_at_it
         std::vector<std::uint64_t> seen;
         for (int frame = 1; frame <= 520; ++frame) {
             const double bx = b->x, by = b->y;
+            // On a road at full speed the car holds where its driver keeps it, whatever hits it.
+            a.w().set_background_scroll(20);
+            rt::set_field(*car, "life", 3);
             a.frames(1);
             for (rt::actor* spit : a.all("bullet_boss")) {
                 if (std::find(seen.begin(), seen.end(), spit->id()) != seen.end()) continue;

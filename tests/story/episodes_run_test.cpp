@@ -1,6 +1,6 @@
-// EPISODES II and III played to their ends as their scenarios play them, one after the other on
-// one save folder: the end of II stores the opened EPISODE III, the end of III the opened IV, and
-// a new start of the game reads each back.
+// EPISODES II to VII played to their ends as their scenarios play them, one after the other on
+// one save folder: the end of each stores the next episode opened (II opens III, ... VII opens
+// VIII), and a new start of the game reads each back.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,7 +28,7 @@ std::string settings(const support::temp_dir& dir) {
 
 }  // namespace
 
-TEST(episodes_2_and_3, each_first_play_stores_the_next_episode_opened_for_the_next_start) {
+TEST(story_episodes, each_first_play_stores_the_next_episode_opened_for_the_next_start) {
     support::temp_dir dir;
     const std::string save = (dir.path / "save").string();
     struct step {
@@ -37,7 +37,11 @@ TEST(episodes_2_and_3, each_first_play_stores_the_next_episode_opened_for_the_ne
         double stored;
     };
     for (const step& s : {step{"episode_2_plays_from_the_menu_back_to_it_and_opens_episode_3", "2700", 2},
-                          step{"episode_3_plays_from_the_menu_back_to_it_and_opens_episode_4", "4150", 3}}) {
+                          step{"episode_3_plays_from_the_menu_back_to_it_and_opens_episode_4", "4150", 3},
+                          step{"episode_4_plays_from_the_menu_back_to_it_and_opens_episode_5", "2850", 4},
+                          step{"episode_5_plays_from_the_menu_back_to_it_and_opens_episode_6", "3150", 5},
+                          step{"episode_6_plays_from_the_menu_back_to_it_and_opens_episode_7", "2560", 6},
+                          step{"episode_7_plays_from_the_menu_back_to_it_and_opens_episode_8", "2300", 7}}) {
         SCOPED_TRACE(s.scenario);
         const support::sim_run run = support::run_sim(scenario(s.scenario), {"--frames", s.frames, "--save-dir", save});
         EXPECT_EQ(run.last().room(), "r_menustory");
