@@ -5,13 +5,13 @@ with the spawner routes of its levels in data/paths/hunt.json:
   solo_pres10     the presentation and title card
   solo_cine10A    the quarry's gate: Ash and Rust arrive; her steps shake the ground
   solo_lvl10a     the quarry pit: her nest, where she is beaten and runs for the highway
-  solo_cine10B    back at the gate: her trail leads east; the army truck with its turret
+  solo_cine10B    back at the gate: her trail leads east; the pickup with its machine gun
+  solo_lvl10b     the highway: the pickup chases her up the motorway
   solo_cine10C    the railway cutting: her trail goes into the old tunnel
   solo_lvl10c     the old tunnels and the dead station where she lies dying
   solo_cine10D    the station after her death: the radio, the morning
   solo_credit10   the credits of the story's true end
 
-The chase on the highway between them (solo_lvl10b) is laid by hand: its road is the drive's.
 Change this script, not the files:  python3 tools/hunt_rooms.py
 """
 import json
@@ -95,7 +95,7 @@ TUNNEL_GROUND = [30, 30, 34]
 
 def quarry_gate(after_the_fight):
     """The quarry's gate from the road: the fence across the room, the pit's rim and conveyor
-    beyond it, the site hut inside, the army truck outside. After the fight her green trail
+    beyond it, the site hut inside, a pickup outside. After the fight her green trail
     leads out of the gate and away east, toward the highway."""
     a = []
     # The pit beyond the fence, its rim and heaps.
@@ -113,8 +113,8 @@ def quarry_gate(after_the_fight):
     a += [prop("quarry_gate", 652, 704)]
     a += [prop("quarry_hut", 880, 580), prop("town_streetlight", 610, 690), prop("town_streetlight", 900, 690)]
     a += [prop("town_sandbags", 420, 780, angle=10), prop("corps", 470, 840, angle=200), prop("corps", 1000, 900, angle=20)]
-    # The army truck, parked by the gate.
-    a += [prop("car_army", 520, 920, angle=80)]
+    # The pickup with a machine gun in its bed, left by the gate.
+    a += [prop("parked_truck", 520, 900, angle=-10)]
     if after_the_fight:
         for i, (x, y, r) in enumerate([(800, 740, 0), (900, 790, 15), (1010, 820, 5), (1130, 850, 20), (1260, 860, 0), (1390, 880, 10)]):
             a.append(prop("hunt_slime", x, y, angle=r))
@@ -134,7 +134,7 @@ def cine10A():
 
 def cine10B():
     room("solo_cine10B",
-         "Back at the quarry's gate: the beaten spider's green trail runs out of it and away east toward the highway; the army truck with its turret stands by the gate.",
+         "Back at the quarry's gate: the beaten spider's green trail runs out of it and away east toward the highway; the pickup with its machine gun stands by the gate.",
          strip_pos(quarry_gate(True)), QUARRY_GROUND, "spr_ground_quarry", follow="cam_cine")
 
 
@@ -192,6 +192,27 @@ def lvl10a():
          a, QUARRY_GROUND, "spr_ground_quarry")
 
 
+# ---------------------------------------------------------------- the highway
+
+def lvl10b():
+    """The chase: the road picture scrolls under the pickup, held between the crash barriers and
+    kept in the lower part of the view; she waits ahead on the road, spits her venom down it and
+    fires at the pickup; beaten, she climbs off the road ahead and the pickup rolls to a stop."""
+    a = [{"type": "scroll_gestion_screen2"}, prop("cam_p1", 752, 423)]
+    a += [{"types": ["unit_wall", "o_noway"], "x": 96, "y": -64, "scale_x": 3, "scale_y": 36},
+          {"types": ["unit_wall", "o_noway"], "x": 1312, "y": -64, "scale_x": 3, "scale_y": 36},
+          {"types": ["unit_wall", "o_noway"], "x": 192, "y": 192, "scale_x": 35, "scale_y": 1},
+          {"types": ["unit_wall", "o_noway"], "x": 192, "y": 704, "scale_x": 35, "scale_y": 1}]
+    a += [prop("car_player2", 752, 520), prop("spiderboss3", 752, 200)]
+    a += [prop("cre_obj_scroll2", 250, -60), prop("scroll_end", 0, 1040, scale_x=47), prop("mission_logic10", 0, 0)]
+    data = {"note": "The motorway by day: the pickup chases the wounded mother spider north. She keeps ahead of it on the road, "
+                    "spits her venom down the lanes and fires at the pickup; beaten, she climbs off the road and the pickup rolls to a stop.",
+            "width": SIZE, "height": 1056,
+            "view": {"width": 1504, "height": 846, "follow": "cam_p1", "border_x": 10000, "border_y": 10000, "clamp": True},
+            "background": [58, 74, 38], "background_image": "spr_highway", "actors": a}
+    write("solo_lvl10b", data)
+
+
 # ---------------------------------------------------------------- the railway and the tunnels
 
 def cine10C():
@@ -206,11 +227,11 @@ def cine10C():
         a.append(prop("o_tree", x, y))
     for (x, y, r) in [(752, 1200, 90), (745, 1010, 80), (760, 820, 100), (748, 620, 90), (752, 420, 85), (750, 340, 90)]:
         a.append(prop("hunt_slime", x, y, angle=r))
-    a += [prop("car_army", 1010, 960, angle=110), prop("corps", 640, 1000, angle=60)]
+    a += [prop("parked_truck", 1010, 960, angle=20), prop("corps", 640, 1000, angle=60)]
     a += [prop("soldier_ash", 720, 560, angle=90), prop("soldier_rust", 800, 590, angle=100)]
     a += [{"type": "textbox10", "code": "page_15"}]
     room("solo_cine10C",
-         "A railway cutting through the woods: the wounded spider's green trail runs up the rails into the old tunnel's mouth. The soldiers leave the truck and follow on foot.",
+         "A railway cutting through the woods: the wounded spider's green trail runs up the rails into the old tunnel's mouth. The soldiers leave the pickup and follow on foot.",
          a, [36, 48, 26], "spr_ground_forest", follow="cam_cine")
 
 
@@ -334,6 +355,7 @@ if __name__ == "__main__":
     cine10A()
     lvl10a()
     cine10B()
+    lvl10b()
     cine10C()
     lvl10c()
     cine10D()

@@ -122,9 +122,11 @@ std::vector<level_rule>& level_rules() {
         {.type = "mission_logic6", .room = "solo_lvl6A", .money = 5000, .end = both_bosses_down(), .objective = &k_obj8,
          .bigarak = 2, .midarak = 1},
         // EPISODE XI: the mother spider's quarry, fought with an assault rifle and a sniper each
-        // to the looping battle track; the tunnels, which her death ends.
+        // to the looping battle track; the chase, which the road and the truck end; the tunnels,
+        // which her death ends.
         {.type = "mission_logic10", .room = "solo_lvl10a", .kit = &kit_c, .music = {&a_battlezik, true}, .end = boss_fled(),
          .objective = &k_obj5},
+        {.type = "mission_logic10", .room = "solo_lvl10b", .objective = &k_obj5},
         {.type = "mission_logic10", .room = "solo_lvl10c", .objective = &k_obj12},
     };
     return rules;

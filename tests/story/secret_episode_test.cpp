@@ -212,3 +212,63 @@ TEST(secret_episode, the_tunnels_show_their_objective_and_end_with_the_monsters_
     l.frames(80);
     EXPECT_EQ(l.room(), "t_next");
 }
+
+// The last chase: she spits venom down the road every 50 frames from the 100th and fires at the
+// pickup every 200 from the 300th; beaten, she climbs off the road without another shot, the road
+// runs down to a stop in 100 frames while the pickup drives itself to the middle, and her going
+// ends the chase.
+TEST(secret_episode, the_last_chase_spits_and_shoots_then_runs_down_and_brings_the_pickup_home_unhurt) {
+    level l({{"scroll_gestion_screen2"}, {"car_player2", 400, 520}, {"spiderboss3", 752, 200}, {"mission_logic10"}},
+            "solo_lvl10b", 1504, 1056);
+    rt::actor& car = l.one("car_player2");
+    std::vector<int> spits, shots;
+    std::vector<std::uint64_t> seen;
+    auto note_new = [&](const char* type, std::vector<int>& at, int frame) {
+        for (rt::actor* a : l.all(type)) {
+            if (std::find(seen.begin(), seen.end(), a->id()) != seen.end()) continue;
+            seen.push_back(a->id());
+            at.push_back(frame);
+        }
+    };
+    for (int frame = 1; frame <= 520; ++frame) {
+        support::set_field(car, "life", 3);  // whatever hits it, the pickup holds the road
+        l.frames(1);
+        note_new("spider_bullet", spits, frame);
+        note_new("bullet_boss", shots, frame);
+    }
+    EXPECT_EQ(spits, (std::vector<int>{100, 150, 200, 250, 300, 350, 400, 450, 500}));
+    EXPECT_EQ(shots, (std::vector<int>{300, 500}));
+
+    // Beaten, she spits and fires no more: the pickup comes home with the lives it had.
+    support::set_field(l.one("spiderboss3"), "life", 0);
+    l.frames(1);
+    spits.clear();
+    shots.clear();
+    l.started();
+    std::vector<std::string> heard;
+    int stopped_at = 0, finished_at = 0;
+    double last_x = 0, last_life = 0;
+    for (int frame = 1; frame <= 200 && l.room() == "solo_lvl10b"; ++frame) {
+        rt::actor* pickup = l.first("car_player2");
+        ASSERT_TRUE(pickup) << "frame " << frame;
+        last_x = pickup->x;
+        last_life = support::field(*pickup, "life");
+        l.frames(1);
+        const auto now = l.started();
+        heard.insert(heard.end(), now.begin(), now.end());
+        if (l.room() == "solo_lvl10b") {
+            note_new("spider_bullet", spits, frame);
+            note_new("bullet_boss", shots, frame);
+            if (!finished_at && support::field(l.one("scroll_gestion_screen2"), "finish") == 1) finished_at = frame;
+        }
+        if (!stopped_at && l.w().background_scroll() <= 0) stopped_at = frame;
+    }
+    EXPECT_EQ(l.room(), "t_next") << "her going ended the chase";
+    EXPECT_EQ(finished_at, 1) << "her fall finished the drive at once";
+    EXPECT_NEAR(stopped_at - finished_at, 100, 1) << "0.2 a frame from 20";
+    EXPECT_NEAR(last_x, 750, 6);
+    EXPECT_EQ(last_life, 3);
+    EXPECT_TRUE(spits.empty());
+    EXPECT_TRUE(shots.empty());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "endboss"), 1);
+}
