@@ -48,8 +48,6 @@ private:
     mutable rt::type_id id_ = -1;
 };
 
-struct unbuilt {
-    static inline const unbuilt_type phil{"phil"};
-};
+struct unbuilt {};
 
 }  // namespace core

@@ -117,15 +117,15 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
         f.tap("mission3");
         EXPECT_EQ(f.room(), "solo_pres3");
     }
-    // An episode whose room is not in the game yet stays locked whatever the counter says.
+    // The game's own rooms hold every episode: at 11 all of them open, the secret one too.
     front f;
     f.g().episodelock = 11;
     f.enter("r_menustory");
-    for (int i = 0; i <= 6; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds the first seven episodes: " << i;
-    EXPECT_EQ(f.shown("LOCKED"), 3u);
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds every episode: " << i;
+    EXPECT_EQ(f.shown("LOCKED"), 0u);
     EXPECT_EQ(f.shown("EPISODE XI: MISSION"), 1u) << "and the secret one";
-    f.tap("mission7");
-    EXPECT_EQ(f.room(), "r_menustory");
+    f.tap("mission10");
+    EXPECT_EQ(f.room(), "solo_pres10");
     f.in().mouse_move(0, 0);
     f.enter("r_menustory");
     f.pad(rt::pad_button::a);
