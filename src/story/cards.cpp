@@ -163,8 +163,9 @@ void story_wantcontinue::on_timer(int index) {
 
 // Input acts from the first frame, before the hint shows; every release and every Backspace
 // makes one more fade, and the first to reach black takes the room. Enter, Space and pad A go on
-// as a tap does, and pad B goes back as Backspace does, on either player's pad as in the menus:
-// a player on the first pad while player 1 keeps the keyboard must not be stuck here.
+// as a tap does, and pad B or Back (the hint's BACK) goes back as Backspace does, on either
+// player's pad as in the menus: a player on the first pad while player 1 keeps the keyboard must
+// not be stuck here.
 void story_wantcontinue::on_step() {
     const rt::input_state& in = w().input();
     core::game_logic* g = core::controller(w());
@@ -173,7 +174,7 @@ void story_wantcontinue::on_step() {
         if (g) g->story = 1;
         visi = 0;
     }
-    if (screens::back_pressed(w())) {
+    if (screens::back_pressed(w()) || screens::pad_pressed_on_either(w(), rt::pad_button::back)) {
         bool story_mode = g && rt::approx(g->story, 1);
         w().create(story_mode ? t_fadetostory : t_fade_to_mission, 0, 0);
         visi = 0;

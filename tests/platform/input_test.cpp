@@ -325,7 +325,7 @@ TEST_F(pads, the_title_card_and_the_briefing_answer_the_first_pad_on_either_sche
     rumble_log logs[3];
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
-        for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}) {
+        for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}) {
             platform::sdl_input sdl;
             story_test::scene card({{"o_tilteMISS", 640, 360}, {"story_wantcontinue"}});
             for (int p = 1; p <= r.pads; ++p) ASSERT_GE(attach(static_cast<Uint16>(p), &logs[p]), 0) << SDL_GetError();
@@ -338,7 +338,7 @@ TEST_F(pads, the_title_card_and_the_briefing_answer_the_first_pad_on_either_sche
             press(sdl, card, r.product, b);
             const bool a = b == SDL_CONTROLLER_BUTTON_A;
             EXPECT_EQ(card.count("fadein"), a ? 1 : 0) << "A goes on into the mission";
-            EXPECT_EQ(card.count("fade_to_mission"), a ? 0 : 1) << "B goes back to the mission-type menu";
+            EXPECT_EQ(card.count("fade_to_mission"), a ? 0 : 1) << "B and Back go back to the mission-type menu";
             unplug_all();
             feed(sdl, card);
         }
