@@ -57,6 +57,15 @@ struct unbuilt {
     static inline const unbuilt_type mission_logic5{"mission_logic5"};
     static inline const unbuilt_type phil{"phil"};
     static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
+    // What the dark levels light: the flare, the road's barrels, the three turrets, the
+    // instructor and the training course's green box.
+    static inline const unbuilt_type fumi{"fumi"};
+    static inline const unbuilt_type barrel_scroll{"barrel_scroll"};
+    static inline const unbuilt_type tower_ia{"tower_ia"};
+    static inline const unbuilt_type tower_pomp{"tower_pomp"};
+    static inline const unbuilt_type tower_fire{"tower_fire"};
+    static inline const unbuilt_type colo_tuto{"colo_tuto"};
+    static inline const unbuilt_type tuo_crate_next{"tuo_crate_next"};
 };
 
 }  // namespace core
