@@ -7,6 +7,7 @@
 #include "core/types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
+#include "screens/credits.hpp"
 #include "screens/types.hpp"
 #include "story/types.hpp"
 #include "units/types.hpp"
@@ -29,7 +30,7 @@ void register_types() {
         world::register_types(r);
         waves::register_types(r);
         screens::register_types(r);
-        story::register_types(r);
+        story::register_types(r, find_data_dir());
         r.finalize();
     }
     // Every call, so a second try after a failed start fails the same way.
@@ -54,9 +55,13 @@ const rt::room_order& setup() {
     std::filesystem::path dir = find_data_dir();
     rt::assets::set_data_dir(dir);
     rt::assets::global().load(dir);
+    core::text_table::game();  // every text the code shows, in both languages
+    story::load(dir);
     rooms.load(dir);
     rooms.check_types();
-    core::text_table::game();  // every text the code shows, in both languages
+    rooms.check_decor();
+    story::check_rooms(rooms);
+    screens::credits_settings::game();
     loaded = true;
     return rooms;
 }

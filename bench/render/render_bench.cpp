@@ -48,7 +48,10 @@ void heavy_frame(benchmark::State& state) {
     auto s = support::sandbox::game_rooms(7);
     rt::world& w = s->w();
     w.start();
-    bench::stage_heavy_frame(w);
+    // 0: the mate beside player 1; 1: player 2; 2: the mate in the city, the area with the most
+    // pictures on its floor and roofs.
+    bench::stage_heavy_frame(w, state.range(0) == 1 ? bench::party::player_2 : bench::party::mate,
+                             state.range(0) == 2 ? "area_city" : "area_forest");
     auto draw = [&] {
         r.draw_frame(w.lists(), w.targets(), 1280, 720);
         win->swap();
@@ -78,6 +81,6 @@ void heavy_frame(benchmark::State& state) {
     state.counters["actors"] = actors / n;
     state.counters["enemies"] = w.count(rt::registry::global().find("o_monster"));
 }
-BENCHMARK(heavy_frame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(heavy_frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

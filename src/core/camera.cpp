@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/unbuilt_types.hpp"
 #include "runtime/world.hpp"
 
 namespace core {
@@ -12,6 +11,7 @@ const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_o_players{"o_players"};
 const rt::type_ref t_cam_p1{"cam_p1"};
+const rt::type_ref t_cam_cine{"cam_cine"};
 const rt::type_ref t_fadeoutnoir{"fadeoutnoir"};
 
 constexpr double zoom_step = 0.0001;
@@ -26,11 +26,11 @@ void set_view_size(rt::world& w, double width, double height) {
     w.view().h = height;
 }
 
-// One axis of the shake: a value in [0, i) plus one in (-i, 0], to the nearest whole pixel.
+}  // namespace
+
 double shake_offset(rt::random& rng, double intensity) {
     return std::round(rng.below(intensity) - rng.below(intensity));
 }
-}  // namespace
 
 void cam_p1::on_create() {
     zooming = start_zoom;
@@ -90,7 +90,7 @@ void cam_p1::fields(rt::field_visitor& v) {
 void cam_choc::on_create() {
     auto shake = [](rt::actor& cam) { rt::set_field(cam, "intensity", pulse_intensity); };
     w().for_each(t_cam_p1, shake);
-    unbuilt::cam_cine.for_each(w(), shake);
+    w().for_each(t_cam_cine, shake);
     set_timer(pulse_timer, pulse_frames);
 }
 

@@ -5,8 +5,12 @@
 #pragma once
 
 #include "runtime/actor.hpp"
+#include "runtime/random.hpp"
 
 namespace core {
+
+// One axis of a camera's shake: a value in [0, i) plus one in (-i, 0], to the nearest whole unit.
+double shake_offset(rt::random& rng, double intensity);
 
 class cam_p1 : public rt::actor {
 public:

@@ -206,8 +206,10 @@ void game_logic::on_end_step() {
     // A level that lost its last human player spawns nothing more.
     if (!wd.exists(t_o_players))
         wd.for_each(t_zomb_gen, [](rt::actor& a) { a.remove(); });
+    // Start on player 2's pad asks whether player 1 wants that pad only while player 1 plays alone:
+    // once player 2 stands in the level (it has just joined, or pauses), the press was its own.
     if (in.pad_pressed(pad2(), rt::pad_button::start) && rt::approx(control, 1) && rt::approx(multi, 1) &&
-        !wd.exists(t_o_help_gamepad))
+        !wd.exists(t_solo2) && !wd.exists(t_o_help_gamepad))
         wd.create(t_o_help_gamepad, 0, 0);
     if (rt::approx(os, 1) && !in.pad_connected(0) && !wd.exists(t_solo)) control = 1;
     if (!in.pad_connected(0) && wd.exists(t_solo) && rt::approx(control, 2) && !wd.exists(t_o_disco_gamepad))

@@ -37,6 +37,9 @@ void load_game(game_logic& g, rt::ini_store& store) {
         std::cerr << "the settings file " << (store.dir() / settings_file_name).string() << " cannot be read (" << why
                   << "); playing on with the default settings, and progress will not be kept\n";
     if (f != rt::ini_store::found::read) {
+        // No settings to go by, as on a first start: the player chooses a language and a
+        // keyboard first. An unreadable file asks once a run, since its answers cannot be kept.
+        if (f == rt::ini_store::found::absent || !said) g.settingup = 0;
         store.close();
         return;
     }

@@ -19,7 +19,8 @@ struct saved_value {
 extern const std::array<saved_value, 16> saved_values;
 
 // Reads the file when it exists; each missing or unreadable value takes its read default. A
-// file that is there but cannot be read leaves the creation values, said once on stderr.
+// file that is there but cannot be read leaves the creation values, said once on stderr. Without
+// a file to read, the first-run set-up is asked for (once a run for an unreadable one).
 void load_game(game_logic& g, rt::ini_store& store);
 // Writes all sixteen values. The old file stands until the new one is whole; false (with a
 // message) when it could not be written, and false without writing over a file that could not

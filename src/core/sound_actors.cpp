@@ -75,6 +75,9 @@ const emitter_sound_kind herodie_kind{&a_hero_die, false, no_gain, 100, 500, 5};
 
 }  // namespace
 
+const std::vector<const rt::sound_ref*>& zombie_crash_sounds() { return pain_set; }
+const std::vector<const rt::sound_ref*>& spider_sounds() { return spider_set; }
+
 // ---------------------------------------------------------------- play-at-a-point actors
 
 void point_sound::on_create() {

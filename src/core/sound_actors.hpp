@@ -62,6 +62,11 @@ POINT_SOUND(snd_assaultlite);    // the light rifle, without position
 
 #undef POINT_SOUND
 
+// The sets the crash and spider sound actors pick from, for what plays the same sounds without
+// a position (the story's cars and road spiders).
+const std::vector<const rt::sound_ref*>& zombie_crash_sounds();
+const std::vector<const rt::sound_ref*>& spider_sounds();
+
 // What tells the emitter actors apart.
 struct emitter_sound_kind {
     const rt::sound_ref* sound;

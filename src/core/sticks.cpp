@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 
@@ -12,11 +11,13 @@ namespace core {
 namespace {
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_o_market_par{"o_market_par"};
+const rt::type_ref t_car_player{"car_player"};
+const rt::type_ref t_car_player2{"car_player2"};
 const rt::font_ref font_txt{"font_txt"};
 
 rt::actor* solo(const rt::world& w) { return w.first(t_solo); }
-rt::actor* car_player(const rt::world& w) { return unbuilt::car_player.first(w); }
-rt::actor* car_player2(const rt::world& w) { return unbuilt::car_player2.first(w); }
+rt::actor* car_player(const rt::world& w) { return w.first(t_car_player); }
+rt::actor* car_player2(const rt::world& w) { return w.first(t_car_player2); }
 
 const stick_kind move_solo{solo, false, -1, true, "MOVE"};
 const stick_kind aim_solo{solo, true, 0, false, "SHOOT"};

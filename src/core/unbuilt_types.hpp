@@ -1,7 +1,7 @@
-// The actor types the game already reaches by name but does not build yet: the story's cars and
-// cinematic camera, the prologue's grenade lesson, the president the mate guards, the spider boss
-// and what the allies leave in the story's rooms. Until a type is registered, "none of it
-// exists": counts are 0, there is no first one, nothing is made.
+// The actor types the game already reaches by name but does not build yet: the story's cars,
+// the child Stan keeps by, what the allies leave in the story's rooms and what the spider
+// chases drive. Until a type is registered, "none of it exists": counts are 0, there is no first
+// one, nothing is made.
 //
 // This list is the only place such a name is written (the constructor is private to it), and a
 // test fails as soon as one of them is registered. When you build one of these types, write its
@@ -32,6 +32,7 @@ public:
     void for_each(const rt::world& w, F&& fn) const {
         if (id() >= 0) w.for_each(id(), fn);
     }
+    rt::actor* create(rt::world& w, double x, double y) const { return id() < 0 ? nullptr : w.create(id(), x, y); }
 
     // Every entry of the list.
     static const std::vector<const unbuilt_type*>& all() { return entries(); }
@@ -48,24 +49,7 @@ private:
 };
 
 struct unbuilt {
-    static inline const unbuilt_type car_player{"car_player"};
-    static inline const unbuilt_type car_player2{"car_player2"};
-    static inline const unbuilt_type cam_cine{"cam_cine"};
-    static inline const unbuilt_type lets_frag_tuto{"lets_frag_tuto"};
-    static inline const unbuilt_type vip{"vip"};
-    static inline const unbuilt_type spiderboss{"spiderboss"};
-    static inline const unbuilt_type mission_logic5{"mission_logic5"};
-    static inline const unbuilt_type phil{"phil"};
-    static inline const unbuilt_type o_johnn_creep{"o_johnn_creep"};
-    // What the dark levels light: the flare, the road's barrels, the three turrets, the
-    // instructor and the training course's green box.
-    static inline const unbuilt_type fumi{"fumi"};
-    static inline const unbuilt_type barrel_scroll{"barrel_scroll"};
-    static inline const unbuilt_type tower_ia{"tower_ia"};
-    static inline const unbuilt_type tower_pomp{"tower_pomp"};
-    static inline const unbuilt_type tower_fire{"tower_fire"};
-    static inline const unbuilt_type colo_tuto{"colo_tuto"};
-    static inline const unbuilt_type tuo_crate_next{"tuo_crate_next"};
+    static inline const unbuilt_type mission_logic10{"mission_logic10"};
 };
 
 }  // namespace core

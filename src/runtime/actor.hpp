@@ -133,6 +133,7 @@ private:
     std::unique_ptr<skeleton_state> skel_;
     std::uint64_t order_ = 0;   // creation order
     mutable std::uint64_t query_stamp_ = 0;  // seen by the current grid query
+    std::uint64_t path_met_frame_ = 0;       // a fast mover: the frame whose path it has met
 };
 
 // A checked reference: a removed actor reads as none, never as freed memory.

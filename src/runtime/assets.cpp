@@ -78,9 +78,19 @@ void assets::clear() { *this = assets(); }
 
 void assets::load(const std::filesystem::path& dir) {
     clear();
+    // Two manifests making the same name would have the later one replace the first without a
+    // word, and whatever drew the first would quietly change its picture or sound.
+    std::map<std::string, std::filesystem::path> made_in;
+    auto claim = [&made_in](const std::filesystem::path& file, const char* kind, const std::string& name) {
+        auto [it, fresh] = made_in.emplace(std::string(kind) + " " + name, file);
+        if (!fresh)
+            fail(file, std::string(kind) + " '" + name + "' is made in " + it->second.filename().string() +
+                           " already: give one of them another name");
+    };
     for (const auto& file : json_files(dir / "art" / "sprites")) {
         nlohmann::json j = read_json(file);
         for (auto& [name, e] : j.items()) {
+            claim(file, "sprite", name);
             try {
                 sprite_info s;
                 s.name = name;
@@ -130,6 +140,7 @@ void assets::load(const std::filesystem::path& dir) {
     for (const auto& file : json_files(dir / "art" / "sounds")) {
         nlohmann::json j = read_json(file);
         for (auto& [name, e] : j.items()) {
+            claim(file, "sound", name);
             try {
                 sound_info s;
                 s.name = name;
@@ -149,6 +160,7 @@ void assets::load(const std::filesystem::path& dir) {
     for (const auto& file : json_files(dir / "art" / "fonts")) {
         nlohmann::json j = read_json(file);
         for (auto& [name, e] : j.items()) {
+            claim(file, "font", name);
             try {
                 font_info f;
                 f.name = name;
@@ -169,6 +181,7 @@ void assets::load(const std::filesystem::path& dir) {
     for (const auto& file : json_files(dir / "art" / "skeletons")) {
         nlohmann::json j = read_json(file);
         for (auto& [name, e] : j.items()) {
+            claim(file, "skeleton", name);
             try {
                 add_skeleton(std::make_shared<skeleton_data>(skeleton_data::from_json(name, e, this)));
             } catch (const std::exception& ex) {
@@ -179,6 +192,7 @@ void assets::load(const std::filesystem::path& dir) {
     for (const auto& file : json_files(dir / "paths")) {
         nlohmann::json j = read_json(file);
         for (auto& [name, e] : j.items()) {
+            claim(file, "path", name);
             try {
                 path_info p;
                 p.name = name;

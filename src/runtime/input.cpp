@@ -139,11 +139,15 @@ void input_state::pad_axis_event(int slot, pad_axis a, double value) {
 }
 
 void input_state::begin_frame() {
-    // Virtual keys: held while any held touch point lies on their rectangle.
-    std::array<bool, key::count> virt{};
+    // Virtual keys: held while any held touch point lies on their rectangle. A tap that went down
+    // and up between two frames holds its key for this one frame, or a quick click or tap on an
+    // on-screen key would be lost.
+    std::array<bool, key::count>& virt = touched_keys_;
+    virt.fill(false);
     for (const auto& v : vkeys_) {
         for (int p = 0; p < touch_points; ++p) {
-            if (!touch_[static_cast<std::size_t>(p)].raw) continue;
+            const edge_state& t = touch_[static_cast<std::size_t>(p)];
+            if (!t.raw && !t.press_event) continue;
             double tx = touch_x_[static_cast<std::size_t>(p)], ty = touch_y_[static_cast<std::size_t>(p)];
             if (tx >= v.x1 && tx < v.x2 && ty >= v.y1 && ty < v.y2) virt[static_cast<std::size_t>(v.key)] = true;
         }

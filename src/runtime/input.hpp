@@ -87,6 +87,8 @@ public:
     bool key_pressed(int k) const { return valid_key(k) && keys_[k].pressed; }
     bool key_released(int k) const { return valid_key(k) && keys_[k].released; }
     bool any_key_pressed() const;
+    // Held this frame by a touch on a virtual key (the physical key may be down as well).
+    bool key_touched(int k) const { return valid_key(k) && touched_keys_[k]; }
 
     bool mouse_held(mouse_button b) const { return mouse_[static_cast<int>(b)].held; }
     bool mouse_pressed(mouse_button b) const { return mouse_[static_cast<int>(b)].pressed; }
@@ -146,6 +148,7 @@ private:
 
     std::array<edge_state, key::count> keys_{};
     std::array<bool, key::count> phys_keys_{};
+    std::array<bool, key::count> touched_keys_{};
     std::array<edge_state, 3> mouse_{};
     std::array<edge_state, touch_points> touch_{};
     std::array<double, touch_points> touch_x_{}, touch_y_{};

@@ -77,6 +77,18 @@ void registry::finalize() {
         t.members.push_back(t.id);
         for (type_id g : t.groups) types_[static_cast<std::size_t>(g)].members.push_back(t.id);
     }
+    for (auto& t : types_) {
+        t.only_fast_movers = true;
+        for (type_id m : t.members) t.only_fast_movers = t.only_fast_movers && types_[static_cast<std::size_t>(m)].fast_mover;
+    }
+    // Who reacts to whom, seen from the other side: a fast mover meets every handler it may set off.
+    for (auto& t : types_) t.met_by.clear();
+    for (const auto& h : types_) {
+        if (!h.make) continue;  // a group's handlers run on its members
+        for (type_id c : h.collides)
+            for (type_id m : types_[static_cast<std::size_t>(c)].members)
+                types_[static_cast<std::size_t>(m)].met_by.emplace_back(h.id, c);
+    }
     finalized_ = true;
 }
 
@@ -99,6 +111,10 @@ type_builder& type_builder::persistent() {
 }
 type_builder& type_builder::static_obstacle() {
     r_.info_mut(id_).static_obstacle = true;
+    return *this;
+}
+type_builder& type_builder::fast_mover() {
+    r_.info_mut(id_).fast_mover = true;
     return *this;
 }
 

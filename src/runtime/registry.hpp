@@ -26,6 +26,11 @@ struct type_info {
     std::function<std::unique_ptr<actor>()> make;  // empty for pure group types
     bool persistent = false;
     bool static_obstacle = false;      // never moves: indexed in a grid for fast queries
+    bool fast_mover = false;           // meets what lies along its whole path of each frame
+    bool only_fast_movers = false;     // it and every member type are fast movers
+    // The types with a handler that this type sets off, each with the type the handler names
+    // (this type or one of its groups).
+    std::vector<std::pair<type_id, type_id>> met_by;
     std::vector<type_id> members;      // the types that are it or belong to it
 };
 
@@ -37,6 +42,9 @@ public:
     type_builder& collides(std::initializer_list<const char*> names);
     type_builder& persistent();
     type_builder& static_obstacle();
+    // Moves farther in a frame than the boxes it must meet: its collisions are tested along its
+    // path from its previous position, and it meets the first box on the way first.
+    type_builder& fast_mover();
     type_id id() const { return id_; }
 
 private:

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/assets.hpp"
 #include "runtime/registry.hpp"
 
 namespace rt {
@@ -65,6 +66,41 @@ std::string text_at(const nlohmann::json& j, const char* key, const std::filesys
 
 bool whole_between(const nlohmann::json& j, int lo, int hi) {
     return j.is_number_integer() && j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+}
+
+bool bool_at(const nlohmann::json& j, const char* key, bool fallback, const std::filesystem::path& file,
+             const std::string& where) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_boolean()) fail(file, where + quoted(key) + " is true or false, not " + it->dump());
+    return it->get<bool>();
+}
+
+// "repeat": [columns, rows] lays a run of copies "step" pixels apart (walls, tiles of a floor).
+struct grid_run {
+    int cols = 1, rows = 1;
+    double sx = 32, sy = 32;
+    std::size_t count() const { return static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows); }
+};
+
+grid_run run_at(const nlohmann::json& a, const std::filesystem::path& file, const std::string& where) {
+    grid_run run;
+    if (!a.contains("repeat")) return run;
+    const auto& rp = a["repeat"];
+    if (!rp.is_array() || rp.size() != 2 || !whole_between(rp[0], 1, max_repeat) || !whole_between(rp[1], 1, max_repeat))
+        fail(file, where + "\"repeat\" is [columns, rows], whole numbers from 1 to " + std::to_string(max_repeat) +
+                       ", not " + rp.dump());
+    run.cols = rp[0].get<int>();
+    run.rows = rp[1].get<int>();
+    if (a.contains("step")) {
+        const auto& st = a["step"];
+        if (!st.is_array() || st.size() != 2 || !st[0].is_number() || !st[1].is_number() ||
+            !std::isfinite(st[0].get<double>()) || !std::isfinite(st[1].get<double>()))
+            fail(file, where + "\"step\" is [x, y] in pixels, not " + st.dump());
+        run.sx = st[0].get<double>();
+        run.sy = st[1].get<double>();
+    }
+    return run;
 }
 
 colour parse_colour(const nlohmann::json& j, const std::filesystem::path& file, const std::string& field) {
@@ -134,37 +170,56 @@ room_data room_order::parse(const std::string& name, const std::filesystem::path
                 p.scale_y = number_at(a, "scale_y", scale, file, where);
                 p.angle = number_at(a, "angle", 0, file, where);
                 p.code = text_at(a, "code", file, where);
-                // "repeat": [columns, rows] lays a run of blocks "step" pixels apart (walls).
-                int cols = 1, rows = 1;
-                double sx = 32, sy = 32;
-                if (a.contains("repeat")) {
-                    const auto& rp = a["repeat"];
-                    if (!rp.is_array() || rp.size() != 2 || !whole_between(rp[0], 1, max_repeat) ||
-                        !whole_between(rp[1], 1, max_repeat))
-                        fail(file, where + "\"repeat\" is [columns, rows], whole numbers from 1 to " +
-                                       std::to_string(max_repeat) + ", not " + rp.dump());
-                    cols = rp[0].get<int>();
-                    rows = rp[1].get<int>();
-                    if (a.contains("step")) {
-                        const auto& st = a["step"];
-                        if (!st.is_array() || st.size() != 2 || !st[0].is_number() || !st[1].is_number())
-                            fail(file, where + "\"step\" is [x, y] in pixels, not " + st.dump());
-                        sx = st[0].get<double>();
-                        sy = st[1].get<double>();
-                    }
-                }
-                const std::size_t adds = types.size() * static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+                p.visible = bool_at(a, "visible", true, file, where);
+                const grid_run run = run_at(a, file, where);
+                const std::size_t adds = types.size() * run.count();
                 if (r.actors.size() + adds > max_actors)
                     fail(file, where + "the room would hold more than " + std::to_string(max_actors) + " actors");
                 for (const std::string& type : types)
-                    for (int cy = 0; cy < rows; ++cy)
-                        for (int cx = 0; cx < cols; ++cx) {
+                    for (int cy = 0; cy < run.rows; ++cy)
+                        for (int cx = 0; cx < run.cols; ++cx) {
                             placed_actor q = p;
                             q.type = type;
-                            q.x = p.x + cx * sx;
-                            q.y = p.y + cy * sy;
+                            q.x = p.x + cx * run.sx;
+                            q.y = p.y + cy * run.sy;
                             r.actors.push_back(q);
                         }
+            }
+        }
+        if (j.contains("decor")) {
+            if (!j["decor"].is_array()) fail(file, "\"decor\" must be a list");
+            std::size_t index = 0;
+            for (const auto& d : j["decor"]) {
+                ++index;
+                const std::string where = "decor " + std::to_string(index) + ": ";
+                if (!d.is_object()) fail(file, where + "a piece is an object");
+                decor_piece p;
+                p.sprite = text_at(d, "sprite", file, where);
+                if (p.sprite.empty()) fail(file, where + "names no \"sprite\"");
+                p.frame = number_at(d, "frame", 0, file, where);
+                if (p.frame < 0 || p.frame != std::floor(p.frame))
+                    fail(file, where + "\"frame\" is a whole number from 0, not " + nlohmann::json(p.frame).dump());
+                p.x = number_at(d, "x", 0, file, where);
+                p.y = number_at(d, "y", 0, file, where);
+                const double scale = number_at(d, "scale", 1, file, where);
+                p.scale_x = number_at(d, "scale_x", scale, file, where);
+                p.scale_y = number_at(d, "scale_y", scale, file, where);
+                p.angle = number_at(d, "angle", 0, file, where);
+                if (d.contains("colour")) p.blend = parse_colour(d["colour"], file, where + "colour");
+                p.alpha = number_at(d, "alpha", 1, file, where);
+                if (p.alpha < 0 || p.alpha > 1)
+                    fail(file, where + "\"alpha\" is from 0 to 1, not " + nlohmann::json(p.alpha).dump());
+                p.depth = number_at(d, "depth", 1000, file, where);
+                const grid_run run = run_at(d, file, where);
+                if (r.actors.size() + r.decor.size() + run.count() > max_actors)
+                    fail(file, where + "the room would hold more than " + std::to_string(max_actors) + " pieces");
+                for (int cy = 0; cy < run.rows; ++cy)
+                    for (int cx = 0; cx < run.cols; ++cx) {
+                        decor_piece q = p;
+                        q.x = p.x + cx * run.sx;
+                        q.y = p.y + cy * run.sy;
+                        r.decor.push_back(q);
+                    }
             }
         }
     } catch (const nlohmann::json::exception& e) {
@@ -198,6 +253,22 @@ void room_order::check_types() const {
             if (!reg.info(t).make) fail(r.file, "group type '" + p.type + "' cannot be placed");
             if (!p.code.empty() && !reg.code(p.code)) fail(r.file, "unknown start code '" + p.code + "'");
         }
+}
+
+void room_order::check_decor() {
+    const auto& cat = assets::global();
+    for (auto& r : rooms_) {
+        std::size_t index = 0;
+        for (auto& d : r.decor) {
+            ++index;
+            const sprite_info* s = cat.sprite(d.sprite);
+            if (!s) fail(r.file, "decor " + std::to_string(index) + ": unknown sprite '" + d.sprite + "'");
+            if (d.frame >= s->frames)
+                fail(r.file, "decor " + std::to_string(index) + ": sprite '" + d.sprite + "' has " +
+                                 std::to_string(s->frames) + " frames, no frame " + nlohmann::json(d.frame).dump());
+            d.sprite_id = s->id;
+        }
+    }
 }
 
 const room_data* room_order::find(const std::string& name) const {

@@ -19,6 +19,22 @@ struct placed_actor {
     double scale_x = 1, scale_y = 1;
     double angle = 0;
     std::string code;   // start code run right after its creation
+    bool visible = true;  // false: it acts but draws nothing (a block under a roof the decor draws)
+};
+
+// A picture laid in the room that is no actor: floor markings, roofs, shelves seen from above.
+// It has no handlers and meets nothing; it is drawn among the actors by its depth (larger draws
+// first), from the floor under every stain up to tops over the units.
+struct decor_piece {
+    std::string sprite;
+    int sprite_id = -1;            // set by room_order::check_decor
+    double frame = 0;
+    double x = 0, y = 0;
+    double scale_x = 1, scale_y = 1;
+    double angle = 0;
+    colour blend = c_white;
+    double alpha = 1;
+    double depth = 1000;
 };
 
 struct room_view {
@@ -38,6 +54,7 @@ struct room_data {
     std::string background_image;  // a sprite name, tiled
     double background_vspeed = 0;
     std::vector<placed_actor> actors;
+    std::vector<decor_piece> decor;   // in the file's order; equal depths draw in that order
 };
 
 class room_order {
@@ -47,6 +64,9 @@ public:
     void load(const std::filesystem::path& data_dir);
     // Checks every placed type and start code against the registry; throws naming the first fault.
     void check_types() const;
+    // Finds every decor picture among the loaded sprites; throws naming the room, the piece and
+    // the name when one is missing or its frame is out of range.
+    void check_decor();
 
     const room_data* find(const std::string& name) const;
     const room_data& first() const { return rooms_.front(); }

@@ -148,6 +148,21 @@ void world::enter_room(const std::string& name) {
     lists_.background_sprite = r->background_image.empty() ? -1 : sprite_id(r->background_image);
     lists_.background_scroll_y = 0;
     background_vspeed_ = r->background_vspeed;
+    decor_.clear();
+    for (const decor_piece& d : r->decor) {
+        const int spr = d.sprite_id >= 0 ? d.sprite_id : sprite_id(d.sprite);
+        const sprite_info& s = assets::global().sprite(spr);
+        // The box of the turned, scaled picture: its four corners about its origin.
+        const affine xf = affine::translate(d.x, d.y) * affine::rotate(d.angle) * affine::scale(d.scale_x, d.scale_y);
+        box area{1e300, 1e300, -1e300, -1e300};
+        for (double cx : {-s.origin_x, s.width - s.origin_x})
+            for (double cy : {-s.origin_y, s.height - s.origin_y}) {
+                double px, py;
+                xf.apply(cx, cy, px, py);
+                area = {std::min(area.left, px), std::min(area.top, py), std::max(area.right, px), std::max(area.bottom, py)};
+            }
+        decor_.push_back({&d, spr, area});
+    }
     auto& reg = registry::global();
     for (const placed_actor& p : r->actors) {
         type_id t = reg.find(p.type);
@@ -194,6 +209,7 @@ actor* world::create_impl(type_id t, double x, double y, const placed_actor* p) 
     order_.push_back(a);
     link(a);
     a->on_create();
+    if (p && !p->visible) a->visible = false;
     return a;
 }
 
@@ -462,10 +478,12 @@ bool world::potential_step(actor& a, double gx, double gy, double step, type_id 
             }
         }
     }
-    // Nothing free within reach: turn on the spot toward the goal.
-    double diff = angle_difference(goal, a.direction);
-    a.direction = wrap_degrees(a.direction + sign(diff) * std::min(max_turn, std::fabs(diff)));
-    if (std::fabs(diff) <= max_turn) a.direction = wrap_degrees(a.direction + max_turn);
+    // Nothing free within reach: turn on the spot, on away from the goal on the side already
+    // turned to, until a free heading comes within reach. (Turning back toward the goal here
+    // would swing between the goal's heading and one turn off it, pressed against a wall's face
+    // for good.)
+    const double off = angle_difference(a.direction, goal);
+    a.direction = wrap_degrees(a.direction + (off < 0 ? -max_turn : max_turn));
     return false;
 }
 
@@ -583,37 +601,133 @@ void world::run_motion() {
 void world::run_outside() {
     double rw = room_->width, rh = room_->height;
     run_phase([&](actor& a) {
+        // A fast mover meets what lies on its way before it can leave (in the collision phase).
+        if (a.info_->fast_mover) return;
         box b = a.bbox();
         if (b.right < 0 || b.left > rw || b.bottom < 0 || b.top > rh) a.on_outside_room();
     });
 }
 
+world::sweep world::sweep_of(const actor& a) const {
+    if (!a.info_->fast_mover) return {a.bbox(), 0, 0};
+    return {a.bbox_at(a.xprevious, a.yprevious), a.x - a.xprevious, a.y - a.yprevious};
+}
+
+double world::contact_time(const sweep& a, const sweep& b) {
+    if (!a.start.valid() || !b.start.valid()) return -1;
+    // In b's frame of reference only a moves; overlaps are strict, as in overlap().
+    const double dx = a.dx - b.dx, dy = a.dy - b.dy;
+    double lo = 0, hi = 1;
+    auto axis = [&](double amin, double amax, double bmin, double bmax, double d) {
+        if (d == 0) return amin < bmax && bmin < amax;
+        double t1 = (bmin - amax) / d, t2 = (bmax - amin) / d;
+        if (t1 > t2) std::swap(t1, t2);
+        lo = std::max(lo, t1);
+        hi = std::min(hi, t2);
+        return true;
+    };
+    if (!axis(a.start.left, a.start.right, b.start.left, b.start.right, dx)) return -1;
+    if (!axis(a.start.top, a.start.bottom, b.start.top, b.start.bottom, dy)) return -1;
+    return lo < hi ? lo : -1;
+}
+
 void world::run_collisions() {
     std::size_t n = order_.size();
+    const std::uint64_t phase_end = next_order_;  // actors made from here on wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
         actor* a = order_[i];
-        if (!a->alive_ || a->info_->collides.empty()) continue;
-        for (type_id t : a->info_->collides) {
-            if (!a->alive_) break;
-            // Gather first: handlers may create actors of the type.
-            box ab = a->bbox();
-            if (!ab.valid()) break;
-            hits_.clear();
-            candidates(t, ab, [&](actor& o) {
-                if (&o != a && ab.overlaps(o.bbox())) hits_.push_back(&o);
-                return true;
-            });
-            if (hits_.empty()) continue;
-            std::vector<actor*> hits = hits_;  // handlers may run queries of their own
-            for (actor* o : hits) {
-                if (!a->alive_) break;
-                // A victim removed by an earlier handler is hit no more; the box is tested again
-                // because an earlier handler may have moved either actor.
-                if (!o->alive_ || !overlap(*a, *o)) continue;
-                a->on_collision(t, *o);
-            }
+        if (!a->alive_) continue;
+        if (a->info_->fast_mover) collide_along_path(*a, phase_end);
+        else if (!a->info_->collides.empty()) collide_in_place(*a, phase_end);
+    }
+}
+
+void world::collide_in_place(actor& a, std::uint64_t phase_end) {
+    const auto& reg = registry::global();
+    for (type_id t : a.info_->collides) {
+        if (!a.alive_) break;
+        if (reg.info(t).only_fast_movers) continue;  // each meets this actor along its own path
+        // Gather first: handlers may create actors of the type.
+        box ab = a.bbox();
+        if (!ab.valid()) break;
+        hits_.clear();
+        candidates(t, ab, [&](actor& o) {
+            // A fast mover of this phase meets its contacts along its path, in its own turn.
+            if (o.info_->fast_mover && o.order_ < phase_end) return true;
+            if (&o != &a && ab.overlaps(o.bbox())) hits_.push_back(&o);
+            return true;
+        });
+        if (hits_.empty()) continue;
+        std::vector<actor*> hits = hits_;  // handlers may run queries of their own
+        for (actor* o : hits) {
+            if (!a.alive_) break;
+            // A victim removed by an earlier handler is hit no more; the box is tested again
+            // because an earlier handler may have moved either actor.
+            if (!o->alive_ || !overlap(a, *o)) continue;
+            a.on_collision(t, *o);
         }
     }
+}
+
+void world::collide_along_path(actor& a, std::uint64_t phase_end) {
+    const sweep path = sweep_of(a);
+    const double sx = a.xprevious, sy = a.yprevious, ex = a.x, ey = a.y;
+    a.path_met_frame_ = frame_;
+    contacts_.clear();
+    if (path.start.valid()) {
+        const box end_box = a.bbox();
+        const box area{std::min(path.start.left, end_box.left), std::min(path.start.top, end_box.top),
+                       std::max(path.start.right, end_box.right), std::max(path.start.bottom, end_box.bottom)};
+        auto meet = [&](actor* handler, type_id with, actor* other, actor& partner) {
+            if (&partner == &a || !partner.alive_) return;
+            // Two fast movers meet once, in the turn of the first of them.
+            if (partner.info_->fast_mover && partner.path_met_frame_ == frame_) return;
+            const sweep there = sweep_of(partner);
+            if (!partner.info_->fast_mover && !there.start.overlaps(area)) return;  // far from the path
+            const double t = contact_time(path, there);
+            if (t >= 0) contacts_.push_back({t, handler->order_, handler, with, other, &partner});
+        };
+        // Its own handlers, and the handlers of the types that react to it.
+        for (type_id t : a.info_->collides)
+            candidates(t, area, [&](actor& o) {
+                meet(&a, t, &o, o);
+                return true;
+            });
+        for (auto [handler_type, with] : a.info_->met_by)
+            candidates(handler_type, area, [&](actor& o) {
+                if (o.order_ < phase_end) meet(&o, with, &a, o);
+                return true;
+            });
+        std::stable_sort(contacts_.begin(), contacts_.end(), [](const contact& l, const contact& r) {
+            if (l.t != r.t) return l.t < r.t;
+            return l.order < r.order;
+        });
+    }
+    bool course_changed = false;
+    // Handlers cannot reach another path's contacts, so the list stays as it is while they run.
+    for (const contact& c : contacts_) {
+        if (!a.alive_) break;
+        if (!c.handler->alive_ || !c.partner->alive_) continue;
+        // An earlier handler may have moved the partner: meet it where it stands now.
+        const double t = contact_time(path, sweep_of(*c.partner));
+        if (t < 0) continue;
+        const double cx = sx + path.dx * t, cy = sy + path.dy * t;
+        a.x = cx;
+        a.y = cy;
+        const double speed = a.speed, direction = a.direction;
+        c.handler->on_collision(c.with, *c.other);
+        if (a.alive_ && (a.x != cx || a.y != cy || a.speed != speed || a.direction != direction)) {
+            course_changed = true;  // it stays where the handler left it, and the rest of the path is not taken
+            break;
+        }
+    }
+    if (!a.alive_) return;
+    if (!course_changed) {
+        a.x = ex;
+        a.y = ey;
+    }
+    box b = a.bbox();
+    if (b.right < 0 || b.left > room_->width || b.bottom < 0 || b.top > room_->height) a.on_outside_room();
 }
 
 void world::run_animations() {
@@ -663,13 +777,21 @@ void world::draw_all() {
     lists_.background_scroll_y += background_vspeed_;
     // Depth order, larger first; equal depths in creation order. Particle systems take their
     // place among the actors by depth.
-    struct item { double depth; std::uint64_t order; actor* a; int sys; };
+    // The room's decor comes before the actors of its depth, in the room file's order.
+    struct item { double depth; std::uint64_t order; actor* a; int sys; const decor_draw* decor; };
     std::vector<item> items;
     items.reserve(order_.size() + 4);
+    // Turned views reach past their corners: the square about the view's centre that holds it at
+    // any angle.
+    const double reach = std::hypot(view_.w, view_.h) / 2;
+    const box seen{view_.center_x() - reach, view_.center_y() - reach, view_.center_x() + reach,
+                   view_.center_y() + reach};
+    for (std::size_t i = 0; i < decor_.size(); ++i)
+        if (decor_[i].area.overlaps(seen)) items.push_back({decor_[i].piece->depth, 0, nullptr, -1, &decor_[i]});
     for (actor* a : order_)
-        if (a->alive_ && a->visible) items.push_back({a->depth, a->order_, a, -1});
+        if (a->alive_ && a->visible) items.push_back({a->depth, a->order_, a, -1, nullptr});
     for (int s : particles_.systems())
-        if (!particles_.overlay(s)) items.push_back({particles_.depth(s), 0, nullptr, s});
+        if (!particles_.overlay(s)) items.push_back({particles_.depth(s), 0, nullptr, s, nullptr});
     std::stable_sort(items.begin(), items.end(), [](const item& l, const item& r) {
         if (l.depth != r.depth) return l.depth > r.depth;
         return l.order < r.order;
@@ -678,6 +800,9 @@ void world::draw_all() {
     for (const item& it : items) {
         if (it.a) {
             if (it.a->alive_) it.a->on_draw(wc);
+        } else if (it.decor) {
+            const decor_piece& d = *it.decor->piece;
+            wc.sprite(it.decor->sprite, d.frame, d.x, d.y, d.scale_x, d.scale_y, d.angle, d.blend, d.alpha);
         } else {
             particles_.draw(it.sys, wc);
         }

@@ -5,7 +5,13 @@
 // Frame order: previous positions; timers; input handlers; frame updates; built-in motion and
 // path motion; leaving the room; collision handlers; end-of-frame updates; animations and
 // particles; the view follows its target; world drawing; overlay begin, main and end passes.
-// Within a phase actors run in creation order. An actor created during a phase runs its creation
+// Within a phase actors run in creation order.
+// A fast mover (a bullet or a rocket) outruns the boxes it must meet, so its collisions are not
+// tested where it lands but along its whole path of the frame, from its previous position: in its
+// turn of the collision phase it meets, in the order met along the path, every box that its own
+// handlers or another type's handlers react to, standing at the point of contact while each
+// handler runs, until one of them removes it or changes its course. Only then is it tested for
+// leaving the room, so a shot that crosses a block on its way out still meets the block. An actor created during a phase runs its creation
 // handler at once and joins the following phases, not the rest of the one it was made in.
 // Removal during play runs the removal handler at once; counts taken inside it still include the
 // dying actor. Room changes requested during a frame take effect after it, the first one winning.
@@ -182,6 +188,17 @@ private:
     void run_timers();
     void run_outside();
     void run_collisions();
+    // One actor's move of this frame: its box where the frame began and how far it went. Only a
+    // fast mover moves in collisions; anything else stands where it is.
+    struct sweep {
+        box start;
+        double dx = 0, dy = 0;
+    };
+    sweep sweep_of(const actor& a) const;
+    // When, as a fraction of the frame's move, the two boxes first overlap; -1 when they don't.
+    static double contact_time(const sweep& a, const sweep& b);
+    void collide_in_place(actor& a, std::uint64_t phase_end);
+    void collide_along_path(actor& a, std::uint64_t phase_end);
     void run_motion();
     void run_animations();
     void follow_view();
@@ -205,6 +222,14 @@ private:
     draw_state draw_state_;
     std::vector<target_info> targets_;
     double background_vspeed_ = 0;
+    // The room's decor with its pictures found and the room area each one covers, so a frame
+    // draws only the pieces in view.
+    struct decor_draw {
+        const decor_piece* piece;
+        int sprite;
+        box area;
+    };
+    std::vector<decor_draw> decor_;
 
     std::vector<std::unique_ptr<actor>> owned_;   // creation order; dead ones freed after the frame
     std::vector<actor*> order_;
@@ -226,6 +251,15 @@ private:
     mutable std::vector<grid> grids_;  // per static-obstacle type
     mutable std::uint64_t query_stamp_ = 0;
     std::vector<actor*> hits_;
+    struct contact {
+        double t;                 // along the mover's path
+        std::uint64_t order;      // of the handler's actor: equal times keep creation order
+        actor* handler;
+        type_id with;
+        actor* other;             // handed to the handler
+        actor* partner;           // the one the mover meets
+    };
+    std::vector<contact> contacts_;
 };
 
 inline world* actor_world(const actor& a) { return &a.w(); }

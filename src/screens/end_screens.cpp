@@ -8,6 +8,7 @@
 #include "screens/end_band.hpp"
 #include "screens/flow.hpp"
 #include "screens/hold.hpp"
+#include "screens/menu.hpp"
 #include "units/solo.hpp"
 
 namespace screens {
@@ -67,8 +68,9 @@ void end_screen::on_create() {
 // The fight goes on under the screen until the player retries or quits.
 void end_screen::on_step() {
     auto& in = w().input();
-    if (in.mouse_pressed(rt::mouse_button::left)) retry_run();
-    if (in.key_pressed(rt::key::backspace)) quit_run();
+    // A gamepad's Start plays the level again as a tap does, for a player with no pointer at hand.
+    if (in.mouse_pressed(rt::mouse_button::left) || pad_pressed_on_either(w(), rt::pad_button::start)) retry_run();
+    if (quit_pressed(w())) quit_run();
     if (holds_players()) hold_players(w());
     close_markets(w());
 }

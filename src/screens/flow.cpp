@@ -3,6 +3,7 @@
 #include "core/game_logic.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
+#include "screens/menu.hpp"
 
 namespace screens {
 
@@ -19,6 +20,10 @@ void run_reset(rt::world& w) {
     if (core::game_logic* g = core::controller(w)) g->run_reset();
 }
 }  // namespace
+
+bool quit_pressed(rt::world& w) {
+    return w.input().key_pressed(rt::key::backspace) || pad_pressed_on_either(w, rt::pad_button::back);
+}
 
 void go_to_menu(rt::world& w, const char* room) {
     w.goto_room(w.rooms().find(room) ? room : main_menu);
@@ -67,11 +72,5 @@ void sadmoment::on_step() {
 }
 
 void sadmoment::on_room_end() { w().sound().stop(emotion.id()); }
-
-void settingup_m::on_create() {
-    core::game_logic* g = core::controller(w());
-    // While this room is the last of the order there is nowhere to pass on to yet.
-    if (g && rt::approx(g->settingup, 1) && w().rooms().next_after(w().room_name())) w().goto_next_room();
-}
 
 }  // namespace screens

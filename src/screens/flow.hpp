@@ -1,7 +1,6 @@
 // Room-flow actors that rooms hold, or that raise an end screen: the timers that move the room
-// sequence on or bring a screen 100 frames after they were made, the tap that moves on, the sad
-// moment that waits for its tune, and the set-up controller, which passes straight on once the
-// first-run set-up is done.
+// sequence on or bring a screen 100 frames after they were made, the tap that moves on, and the
+// sad moment that waits for its tune.
 #pragma once
 
 #include "runtime/actor.hpp"
@@ -11,11 +10,19 @@ namespace rt { class world; }
 
 namespace screens {
 
-// The menu rooms that the screens lead back to by name.
+// The menu rooms that the screens lead to by name.
 inline constexpr const char* main_menu = "r_menu";
+inline constexpr const char* game_type_menu = "r_menugametype";
 inline constexpr const char* episode_menu = "r_menustory";
 inline constexpr const char* mission_type_menu = "r_menumode";
+inline constexpr const char* area_menu = "r_menuarea";
+inline constexpr const char* options_menu = "r_option";
+inline constexpr const char* reset_screen = "resetdata";
+inline constexpr const char* credits_room = "r_credit";
 
+// Backspace, or the Back button of either player's gamepad: what gives a run up from the pause
+// and the end screens.
+bool quit_pressed(rt::world& w);
 // Goes to a menu room. While the room order has no such room yet, the main menu stands in.
 void go_to_menu(rt::world& w, const char* room);
 // A screen that gives the run up, the pause or an end screen: the run reset, then the room again
@@ -72,13 +79,6 @@ public:
 
 private:
     bool faded_ = false;
-};
-
-// The language and keyboard set-up screen's controller. Once the set-up is done it passes on
-// to the next room at once.
-class settingup_m : public rt::actor {
-public:
-    void on_create() override;
 };
 
 }  // namespace screens

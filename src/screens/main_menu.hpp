@@ -1,28 +1,31 @@
-// The main menu `r_menu` as far as the game has it so far: entering it gives the last run up,
-// and its one entry, PLAY, starts a mission in the forest with the AI mate. The game-type,
-// mission-type and area menus, and the other entries, come between and beside it later.
+// The main menu `r_menu` and the game-type screen `r_menugametype` after it. Entering the main
+// menu gives the last run up: the run reset, the ammunition bought in it and the tunes the story
+// left playing. PLAY and MULTIPLAYER lead to the game-type screen, which chooses between the
+// story and the missions.
 #pragma once
 
-#include "runtime/actor.hpp"
+#include "runtime/registry.hpp"
+#include "screens/menu.hpp"
 
 namespace screens {
 
-// The main menu's controller: the focus and the title, and the run reset as the room opens.
-class gamemenu_m : public rt::actor {
+class gamemenu_m : public menu_m {
 public:
-    double txt = 1;  // the focused entry
-    double ljoystate = 0, rjoystate = 0;
+    void on_create() override;
+    void on_step() override;
+    void on_draw(rt::canvas& c) override;
+};
+
+// Its focus 3 names neither side: both descriptions show and the title figures are lit.
+class omenu_deco : public menu_m {
+public:
+    static constexpr double nothing_chosen = 3;
 
     void on_create() override;
+    void on_step() override;
     void on_draw(rt::canvas& c) override;
-    void fields(rt::field_visitor& v) override;
 };
 
-// PLAY: a left release over its label (the end of a tap) plays with the AI mate.
-class play_b : public rt::actor {
-public:
-    void on_input() override;
-    void on_draw(rt::canvas& c) override;
-};
+void add_main_menus(rt::registry& r);
 
 }  // namespace screens

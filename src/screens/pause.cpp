@@ -7,6 +7,7 @@
 #include "screens/end_band.hpp"
 #include "screens/flow.hpp"
 #include "screens/hold.hpp"
+#include "screens/menu.hpp"
 
 namespace screens {
 
@@ -17,9 +18,12 @@ const core::text_key txt_pause1{"pause1"};
 const core::text_key txt_pause2{"pause2"};
 }  // namespace
 
-// Each press starts the 10 frames again, so play goes on 10 frames after the last one.
+// Each press starts the 10 frames again, so play goes on 10 frames after the last one. A
+// gamepad's Start, which paused the game, lifts it the same way: a player on a gamepad has no
+// right button at hand.
 void o_pause::on_input() {
-    if (w().input().mouse_pressed(rt::mouse_button::right)) set_timer(close_timer, close_delay);
+    if (w().input().mouse_pressed(rt::mouse_button::right) || pad_pressed_on_either(w(), rt::pad_button::start))
+        set_timer(close_timer, close_delay);
 }
 
 void o_pause::on_timer(int index) {
@@ -29,7 +33,7 @@ void o_pause::on_timer(int index) {
 // Player 1 opens the pause in its own update, and the overlay's first update comes a frame
 // later: the Backspace that paused the game does not also quit it.
 void o_pause::on_step() {
-    if (w().input().key_pressed(rt::key::backspace)) quit_run();
+    if (quit_pressed(w())) quit_run();
     close_markets(w());
     hold_players(w());
 }

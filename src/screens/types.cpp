@@ -2,22 +2,35 @@
 
 #include "runtime/registry.hpp"
 #include "screens/auto_save_ic.hpp"
+#include "screens/credits.hpp"
 #include "screens/end_screens.hpp"
+#include "screens/episode_menu.hpp"
 #include "screens/fades.hpp"
+#include "screens/figures.hpp"
 #include "screens/flashes.hpp"
 #include "screens/flow.hpp"
 #include "screens/gamepad_prompts.hpp"
 #include "screens/main_menu.hpp"
+#include "screens/menu.hpp"
+#include "screens/mission_menus.hpp"
 #include "screens/o_menup.hpp"
+#include "screens/options.hpp"
 #include "screens/pause.hpp"
+#include "screens/startup.hpp"
 
 namespace screens {
 
 void register_types(rt::registry& r) {
-    r.add<settingup_m>("settingup_m");
+    // The start-up rooms, the menus and what they show.
+    add_menu_groups(r);
+    add_startup(r);
     r.add<auto_save_ic>("auto_save_ic");
-    r.add<gamemenu_m>("gamemenu_m");
-    r.add<play_b>("play_b");
+    add_main_menus(r);
+    add_mission_menus(r);
+    add_episode_menu(r);
+    add_options(r);
+    add_figures(r);
+    add_credits(r);
     r.add<o_menup>("o_menup");
 
     // Fades and flashes over the whole screen.

@@ -2,13 +2,7 @@
 
 #include "core/game_logic.hpp"
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
-#include "runtime/assets.hpp"
-#include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
-#include "units/drawing.hpp"
-#include "units/legs.hpp"
-#include "units/obstacles.hpp"
 #include "units/player_life.hpp"
 #include "units/portraits.hpp"
 
@@ -17,221 +11,48 @@ namespace units {
 namespace {
 const rt::type_ref t_leg_ia{"leg_ia"};
 const rt::type_ref t_IA_Boosterz{"IA_Boosterz"};
-const rt::type_ref t_o_monster{"o_monster"};
-const rt::type_ref t_o_players{"o_players"};
-const rt::type_ref t_unit_par{"unit_par"};
-const rt::type_ref t_unit_wall{"unit_wall"};
-const rt::type_ref t_wall{"wall"};
-const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
-const rt::type_ref t_bulletplay_niv1{"bulletplay_niv1"};
-const rt::type_ref t_snd_frienshot{"snd_frienshot"};
-const rt::type_ref t_blood_flooria{"blood_flooria"};
 const rt::type_ref t_zomb{"zomb"};
+const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_phil{"phil"};
+const rt::type_ref t_mission_logic5{"mission_logic5"};
 
-const rt::sound_ref friendie_snd{"friendie_snd"};
-const rt::sprite_ref s_glow{"sprite187"};
-const rt::sprite_ref s_flash{"spr_flash"};
-
-constexpr double aim_reach = 500;    // enemies farther than this are left alone
-constexpr double fire_reach = 200;   // it fires under this, and holds about this far off
-constexpr double follow_gap = 80;    // it closes up on the unit it follows beyond this
-constexpr double touch_gap = 2;      // it steps off a player it comes this close to
-constexpr double step_off = 3;
-constexpr double contact_gap = 10;
-constexpr double turn_rate = 30;     // the facing turns by this times the sine of the aim's angle off
-constexpr double shot_period = 4;
-constexpr double muzzle_reach = 32, muzzle_turn = -40;
-constexpr double shot_spread = 3, shot_speed_spread = 1;
-constexpr double infection_period = 30, step_period = 15, step_gain = 0.2;
-constexpr double protection_mode = 3, infection_mode = 2;
+const ai_fighter::traits mate{.legs = t_leg_ia, .first_step_check = 5, .step_gain = 0.2};
 constexpr double story_game_over = 40;
-
-bool is_set(double v) { return rt::approx(v, 1); }
-double id_of(const rt::actor* a) { return a ? static_cast<double>(a->id()) : 0; }
 }  // namespace
 
-bool IA_2::paused() const { return core::paused(w()); }
+IA_2::IA_2() : ai_fighter(mate) {}
 
 void IA_2::on_create() {
-    set_timer(step_timer, 5);
     const core::game_logic* g = core::controller(w());
-    dress_figure(*this, g ? g->skin2 : -1);
-    shoot = 0;
-    dir = 0;
-    iadir = 0;
     const bool boosted = w().exists(t_IA_Boosterz);
-    spd1 = boosted ? 6 : 4;
-    spd2 = boosted ? 7 : 5;
-    life = 100;
-    w().create(t_leg_ia, x, y);
-    walk = 0;
-    set_timer(infection_timer, infection_period);
-}
-
-// ---------------------------------------------------------------- the frame update
-
-void IA_2::on_step() {
-    if (!paused()) {
-        fire_when_ready();
-        choose();
-        turn_and_step();
-        decide_to_fire();
-    }
-    // The push-outs and this stay on through the pause, so the mate never stands inside a player.
-    keep_off_the_player();
-}
-
-// The shot goes along the exact aim, not the smoothed facing: a mate still turning hits all the same.
-void IA_2::fire_when_ready() {
-    if (timer[fire_timer] >= 0 || !is_set(shoot)) return;
-    rt::world& wd = w();
-    rt::random& r = wd.rng();
-    const double mx = x + rt::lengthdir_x(muzzle_reach, dir + muzzle_turn);
-    const double my = y + rt::lengthdir_y(muzzle_reach, dir + muzzle_turn);
-    if (rt::actor* b = wd.create(t_bulletplay_niv1, mx, my); b && b->alive()) {
-        b->direction = dir + r.range(-shot_spread, shot_spread);
-        b->image_angle = dir;
-        b->speed += r.range(-shot_speed_spread, shot_speed_spread);
-    }
-    set_timer(fire_timer, shot_period);
-    wd.create(t_snd_frienshot, x, y);
-}
-
-void IA_2::choose() {
-    rt::world& wd = w();
-    const core::game_logic* g = core::controller(wd);
-    target = id_of(wd.nearest(t_o_monster, x, y));
-    const bool guarding = g && rt::approx(g->mode, protection_mode);
-    rt::actor* followed = nullptr;
-    if (!guarding) followed = wd.nearest(t_o_players, x, y);
-    else if (core::unbuilt::vip.id() >= 0) followed = wd.nearest(core::unbuilt::vip.id(), x, y);
-    playerz = id_of(followed);
-}
-
-void IA_2::turn_and_step() {
-    rt::world& wd = w();
-    rt::actor* enemy = wd.find(static_cast<std::uint64_t>(target));
-    rt::actor* followed = wd.find(static_cast<std::uint64_t>(playerz));
-    const double enemy_gap = enemy ? rt::world::gap(*this, *enemy) : aim_reach;
-    const bool fighting = enemy && enemy_gap < aim_reach;
-
-    if (fighting) {
-        dir = rt::point_direction(x, y, enemy->x, enemy->y);
-    } else {
-        walk = 0;
-        if (followed) dir = rt::point_direction(x, y, followed->x, followed->y);
-    }
-    // Quick while far off, gentle as it closes in, and still when the aim is straight behind.
-    iadir += turn_rate * rt::dsin(dir - iadir);
-    image_angle = iadir - art_facing;
-
-    if (fighting) {
-        // It backs off under 200 px and closes in beyond, so it hovers about 200 px away.
-        if (rt::approx(enemy_gap, fire_reach)) return;
-        walk = 1;
-        wd.potential_step(*this, enemy->x, enemy->y, enemy_gap < fire_reach ? -spd1 : spd1, t_unit_wall);
-    } else if (followed && rt::world::gap(*this, *followed) > follow_gap) {
-        walk = 1;
-        wd.potential_step(*this, followed->x, followed->y, spd2, t_unit_wall);
-    }
-}
-
-// A wall in the line of fire holds the decision as it was: a burst under way goes on.
-void IA_2::decide_to_fire() {
-    rt::world& wd = w();
-    rt::actor* enemy = wd.find(static_cast<std::uint64_t>(target));
-    if (!enemy || rt::world::gap(*this, *enemy) >= fire_reach) {
-        shoot = 0;
-        return;
-    }
-    if (!wd.on_line(t_wall, x, y, enemy->x, enemy->y)) shoot = 1;
-}
-
-void IA_2::keep_off_the_player() {
-    rt::world& wd = w();
-    rt::actor* p = wd.nearest(t_o_players, x, y);
-    if (!p || rt::world::gap(*this, *p) >= touch_gap) return;
-    walk = 1;
-    wd.potential_step(*this, p->x, p->y, -step_off, t_unit_wall);
-}
-
-// ---------------------------------------------------------------- collisions, hurt and death
-
-void IA_2::on_collision(rt::type_id with, rt::actor& other) {
-    if (with == t_solo || with == t_unit_wall) push_out(*this, other);
-}
-
-void IA_2::on_end_step() {
-    if (paused()) return;
-    if (w().gap_to(*this, t_o_monster) < contact_gap) life -= 1;
-    if (rt::approx_le(life, 0)) remove();
-}
-
-void IA_2::on_timer(int index) {
-    const core::game_logic* g = core::controller(w());
-    if (index == infection_timer) {
-        set_timer(infection_timer, infection_period);
-        if (!paused() && g && rt::approx(g->mode, infection_mode)) life -= 1;
-    } else if (index == step_timer) {
-        set_timer(step_timer, step_period);
-        if (!paused() && is_set(walk)) footstep(w(), step_gain);
-    }
+    start(g ? g->skin2 : -1, boosted ? 6 : 4, boosted ? 7 : 5);
 }
 
 void IA_2::on_outside_room() { remove(); }
 
 // Its fall: in the story the game is lost unless a spider boss fights; in the infection it rises
-// as a walker while another friendly unit remains (it still counts itself here).
+// as a walker. On the dock of the last stand Phil falls as player 2 does there: where he lies is
+// marked and player 1 fights on, since that level ends only when no one stands.
 void IA_2::on_destroy() {
     rt::world& wd = w();
     core::game_logic* g = core::controller(wd);
-    const bool spider_boss = core::unbuilt::spiderboss.count(wd) > 0;
-    if (g && rt::approx(g->story, 1) && !spider_boss && !wd.exists(t_o_dead_txt))
+    const bool last_stand = wd.room_name() == "solo_lvl9B";
+    if (last_stand) wd.create(t_phil, x, y);
+    if (g && rt::approx(g->story, 1) && !wd.exists(t_spiderboss) && !wd.exists(t_o_dead_txt) && !last_stand)
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
-    create(t_blood_flooria, x, y);
-    wd.sound().play(friendie_snd.id(), 1, false);
-    if (g && rt::approx(g->mode, infection_mode) && wd.count(t_unit_par) > 1) create(t_zomb, x, y);
-}
-
-// ---------------------------------------------------------------- drawing
-
-// The glow and flash show in the frame of a shot and the two after it, the flash growing stronger.
-void IA_2::on_draw(rt::canvas& c) {
-    if (!in_view(*this, 50)) return;
-    const double cooldown = timer[fire_timer];
-    const bool flashing = cooldown > 1;
-    if (flashing) {
-        c.set_blend(rt::blend_mode::additive);
-        c.sprite(s_glow.id(), image_index, x, y, 1, 1, 0, rt::make_colour(255, 255, 0), 0.7);
-        c.set_blend(rt::blend_mode::normal);
-    }
-    draw_self(c);
-    if (flashing) c.sprite(s_flash.id(), 0, x, y, 1, 1, image_angle + art_facing, rt::c_white, (5 - cooldown) / 3);
-    image_speed = paused() ? 0 : 1;
+    fall(t_zomb);
 }
 
 void IA_2::on_overlay(rt::canvas& c) {
     rt::world& wd = w();
-    if (paused()) return;
+    if (core::paused(wd)) return;
     const core::game_logic* g = core::controller(wd);
     if (const rt::sprite_ref* face = g ? mate_portrait(g->skin2) : nullptr)
         draw_portrait(c, 1, *face, image_index, life, life_bar_colour(wd));
     // In Alison's episode the mate's slot shows her.
-    if (core::unbuilt::mission_logic5.count(wd) == 1)
+    if (wd.count(t_mission_logic5) == 1)
         draw_portrait(c, 1, *portrait_named("alison"), image_index, life, c_life_bar);
-}
-
-void IA_2::fields(rt::field_visitor& v) {
-    v.real("life", life);
-    v.real("shoot", shoot);
-    v.real("dir", dir);
-    v.real("iadir", iadir);
-    v.real("walk", walk);
-    v.real("spd1", spd1);
-    v.real("spd2", spd2);
-    v.real("target", target);
-    v.real("playerz", playerz);
 }
 
 }  // namespace units

@@ -12,6 +12,8 @@ const rt::sprite_ref spr_leg_solo{"spr_leg_solo"};
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_IA_2{"IA_2"};
+const rt::type_ref t_stan_fight{"stan_fight"};
+const rt::type_ref t_phil_fight{"phil_fight"};
 const rt::sound_ref step1{"step1"};
 // Under the figure it belongs to.
 constexpr double legs_depth = 10;
@@ -52,7 +54,8 @@ bool legs::picture_in_view() const {
 
 // The legs' picture faces right, so it turns to the owner's facing, not to its figure's rotation.
 void legs::on_draw(rt::canvas& c) {
-    if (when_ == shown::in_play && (core::paused(w()) || !picture_in_view())) return;
+    if (when_ != shown::always && core::paused(w())) return;
+    if (when_ == shown::in_play && !picture_in_view()) return;
     c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, facing_of(*this), image_blend, image_alpha);
 }
 
@@ -68,5 +71,7 @@ void footstep(rt::world& w, double gain) {
 leg_solo::leg_solo() : legs(t_solo, spr_leg_solo, 6, shown::always) {}
 leg_solo2::leg_solo2() : legs(t_solo2, spr_leg_solo, 6, shown::always) {}
 leg_ia::leg_ia() : legs(t_IA_2, spr_leg_solo, 0, shown::in_play) {}
+leg_stan::leg_stan() : legs(t_stan_fight, spr_leg_solo, 0, shown::in_play_anywhere) {}
+leg_phil::leg_phil() : legs(t_phil_fight, spr_leg_solo, 0, shown::in_play_anywhere) {}
 
 }  // namespace units

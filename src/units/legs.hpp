@@ -13,8 +13,8 @@ namespace units {
 class legs : public rt::actor {
 public:
     // The players' legs show on through the pause, standing; the AI units' are hidden with the
-    // rest of them, and only drawn in view.
-    enum class shown { always, in_play };
+    // rest of them, the mate's drawn only in view and the companions' wherever they walk.
+    enum class shown { always, in_play, in_play_anywhere };
 
     // `owner`: the unit's type; `dy`: how far below the unit's origin the legs stand.
     legs(const rt::type_ref& owner, const rt::sprite_ref& picture, double dy, shown when);
@@ -48,10 +48,18 @@ public:
 // One footstep of a walking unit: the step sound at a random pitch, at the unit's gain.
 void footstep(rt::world& w, double gain);
 
-// The AI mate's.
+// The AI mate's, and the story companions'.
 class leg_ia : public legs {
 public:
     leg_ia();
+};
+class leg_stan : public legs {
+public:
+    leg_stan();
+};
+class leg_phil : public legs {
+public:
+    leg_phil();
 };
 
 }  // namespace units

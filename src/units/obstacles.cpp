@@ -43,15 +43,21 @@ void push_out(rt::actor& unit, const rt::actor& obstacle) {
 }
 
 void smooth_collision(rt::actor& unit, const rt::actor& obstacle) {
+    // The whole move of this frame slides: a key or gamepad step that the unit took in its own
+    // update as well as its built-in motion. Sliding by the built-in motion alone would undo a
+    // diagonal step into a face on both axes and hold the unit still against it.
+    const double h = unit.x - unit.xprevious, v = unit.y - unit.yprevious;
     double d = unit.direction;
     if (unit.speed < 0) d += 180;
     unit.x = unit.xprevious;
     unit.y = unit.yprevious;
     move_contact_object(unit, d, -1, obstacle);
+    // Each axis is tried against every block of the obstacle's type, not the touched one alone:
+    // sliding off one block must not carry the unit into its neighbour, as at an inside corner.
     const rt::world& w = unit.w();
-    const double h = unit.hspeed(), v = unit.vspeed();
-    if (!w.would_overlap_actor(unit, unit.xprevious + h, unit.yprevious, obstacle)) unit.x = unit.xprevious + h;
-    if (!w.would_overlap_actor(unit, unit.x, unit.yprevious + v, obstacle)) unit.y = unit.yprevious + v;
+    const rt::type_id blocks = obstacle.type();
+    if (!w.would_overlap(unit, unit.xprevious + h, unit.yprevious, blocks)) unit.x = unit.xprevious + h;
+    if (!w.would_overlap(unit, unit.x, unit.yprevious + v, blocks)) unit.y = unit.yprevious + v;
 }
 
 }  // namespace units

@@ -29,9 +29,9 @@ class throw_wall : public obstacle {};
 class o_noway : public obstacle {};
 
 // The wall-slide response, run by a moving unit inside its overlap handler for `obstacle`: back
-// to the start-of-frame position, then each axis of this frame's built-in motion is taken again
-// where it alone does not meet the obstacle. A move made by setting the position directly carries
-// no built-in motion and is simply undone.
+// to the start-of-frame position, then each axis of this frame's move (built-in motion and steps
+// alike) is taken again where it alone meets no block of the obstacle's type. A blocked axis never
+// stops the other, and the unit never ends the frame inside a block it started outside of.
 void smooth_collision(rt::actor& unit, const rt::actor& obstacle);
 
 // Pushes `unit` out of a 32 x 32 block placed by its top-left corner (or of another actor taken

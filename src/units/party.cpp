@@ -58,9 +58,10 @@ void o_player_press_start::on_step() {
     mate->remove();
 }
 
-// It keeps blinking through the pause.
+// It keeps blinking through the pause. Once player 2 plays, it has no one left to call, and its
+// line would stand over player 2's life bar.
 void o_player_press_start::on_overlay(rt::canvas& c) {
-    if (!rt::approx(visi, 2)) return;
+    if (!rt::approx(visi, 2) || w().exists(t_solo2)) return;
     c.set_font(core::font2.id());
     c.set_halign(rt::halign::right);
     c.set_valign(rt::valign::top);

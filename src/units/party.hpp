@@ -4,7 +4,9 @@
 //                         or player 2 (two players) at its own spot, but nobody in the alone
 //                         mode, and goes
 //   o_player_press_start  placed in a level: a blinking "press to play" in the top right corner;
-//                         Start on player 2's pad puts player 2 in the AI mate's place
+//                         Start on player 2's pad puts player 2 in the AI mate's place. The
+//                         mate falls as in a death, so story rooms hold none: there its fall
+//                         would end the story game right after the join
 //   o_move_Zomb_left      a placed region: player 1's touch-stick motion bounces off the
 //                         players' walls (`unit_wall`) while player 1 stands in it
 #pragma once

@@ -11,6 +11,7 @@ const rt::sprite_ref spr_portrait_jhonn{"spr_portrait_jhonn"};
 const rt::sprite_ref spr_portrait_phil{"spr_portrait_phil"};
 const rt::sprite_ref spr_portrait_stan{"spr_portrait_stan"};
 const rt::sprite_ref spr_portrait_alison{"spr_portrait_alison"};
+const rt::sprite_ref spr_portrait_stanley{"spr_portrait_stanley"};
 
 struct named_portrait {
     const char* skin;
@@ -18,7 +19,7 @@ struct named_portrait {
 };
 const named_portrait portraits[] = {
     {"skin2", &spr_portrait_skin2}, {"jhonn", &spr_portrait_jhonn}, {"phil", &spr_portrait_phil},
-    {"stan", &spr_portrait_stan},   {"alison", &spr_portrait_alison},
+    {"stan", &spr_portrait_stan},   {"alison", &spr_portrait_alison}, {"stanley", &spr_portrait_stanley},
 };
 
 // The skin names by the controller's codes 0 to 6; the mates of codes 0, 2 and 6 show no face.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/drawing.hpp"
@@ -15,6 +14,8 @@ namespace {
 const rt::sprite_ref s_bullet{"spr_bullet"};
 const rt::sprite_ref s_bullet2{"spr_bullet2"};
 const rt::sprite_ref s_bullet_mask{"mask_bullet"};
+const rt::sprite_ref s_rocket_mask{"mask_rocket"};
+const rt::sprite_ref s_rocket2_mask{"mask_rocket2"};
 const rt::sprite_ref s_line_mask{"mask_line_bullet"};
 const rt::sprite_ref s_grenade{"spr_grenade"};
 const rt::sprite_ref s_mine{"spr_mine"};
@@ -23,6 +24,7 @@ const rt::sprite_ref s_fire{"spr_fire"};
 const rt::type_ref t_solo{"solo"};
 const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_bullet_wall{"bullet_wall"};
+const rt::type_ref t_block{"block"};
 const rt::type_ref t_throw_wall{"throw_wall"};
 const rt::type_ref t_o_monster{"o_monster"};
 const rt::type_ref t_turelec{"turelec"};
@@ -34,6 +36,7 @@ const rt::type_ref t_explo_zone{"explo_zone"};
 const rt::type_ref t_electro_zone{"electro_zone"};
 const rt::type_ref t_elec{"elec"};
 const rt::type_ref t_fadein{"fadein"};
+const rt::type_ref t_lets_frag_tuto{"lets_frag_tuto"};
 
 constexpr rt::colour grey = rt::make_colour(192, 192, 192);
 constexpr rt::colour yellow = rt::make_colour(255, 255, 0);
@@ -65,8 +68,8 @@ void draw_travel_line(rt::canvas& c, const rt::actor& a, rt::colour col, double 
 
 void bulletplay_niv1::on_create() {
     set_sprite(s_bullet.id());
-    // The box is wider than the streak: at 70 px a frame a narrow box would step over a hedge
-    // block or a walker between two frames.
+    // The box is as thick as the streak: what the streak crosses is hit, and its path of each
+    // frame (it is a fast mover) keeps it from stepping over a hedge block or a walker.
     mask_index = s_bullet_mask.id();
     image_speed = 0;
     speed += 70;
@@ -79,7 +82,8 @@ void bulletplay_niv1::on_timer(int index) {
 }
 
 void bulletplay_niv1::on_collision(rt::type_id with, rt::actor&) {
-    if (with == t_bullet_wall) end_with_spark(*this, t_particle);
+    // A stack of crates stops a shot as a wall does.
+    if (with == t_bullet_wall || with == t_block) end_with_spark(*this, t_particle);
     else if (with == t_turelec || with == t_barriere) end_with_spark(*this, t_elec_part);
 }
 
@@ -90,9 +94,9 @@ void bulletplay_niv1::on_draw(rt::canvas& c) {
 
 // ---------------------------------------------------------------- rockets
 
-void rocket::launch(int sprite, double speed_added, double opacity) {
+void rocket::launch(int sprite, int mask, double speed_added, double opacity) {
     set_sprite(sprite);
-    mask_index = s_bullet_mask.id();
+    mask_index = mask;
     image_speed = 0;
     speed += speed_added;
     alpha = opacity;
@@ -105,14 +109,14 @@ void rocket::on_collision(rt::type_id with, rt::actor&) {
 // Few fly at once, so they draw wherever they are, at the rotation their creator gave.
 void rocket::on_draw(rt::canvas& c) { draw_additive(c, *this, 2, alpha); }
 
-void bulletplay_niv2::on_create() { launch(s_bullet.id(), 50, 0.1 + w().visual_rng().below(1)); }
+void bulletplay_niv2::on_create() { launch(s_bullet.id(), s_rocket_mask.id(), 50, 0.1 + w().visual_rng().below(1)); }
 
 void bulletplay_niv2::on_destroy() {
     create(t_object32, x, y);
     create(t_explo_zone, x, y);
 }
 
-void bulletplay_niv3::on_create() { launch(s_bullet2.id(), 40, 1); }
+void bulletplay_niv3::on_create() { launch(s_bullet2.id(), s_rocket2_mask.id(), 40, 1); }
 
 void bulletplay_niv3::on_destroy() {
     for (int i = 0; i < 10; ++i) create(t_elec, x, y);
@@ -180,7 +184,7 @@ void grenade::on_destroy() { create(t_explo_zone, x, y); }
 void grenade_bullet::on_destroy() {
     grenade::on_destroy();
     // The prologue's grenade lesson ends with its first grenade.
-    if (core::unbuilt::lets_frag_tuto.count(w()) == 1) create(t_fadein, x, y);
+    if (w().count(t_lets_frag_tuto) == 1) create(t_fadein, x, y);
 }
 
 // ---------------------------------------------------------------- mines

@@ -13,7 +13,7 @@
 namespace units {
 
 // Flies at +70 and ends after 25 frames, on leaving the room, when a victim removes it, or on a
-// bullet_wall or an electrified prop with a spark.
+// bullet_wall, a block of crates or an electrified prop with a spark.
 class bulletplay_niv1 : public rt::actor {
 public:
     double alpha = 1;  // drawing opacity; above 1 draws fully opaque
@@ -35,7 +35,8 @@ public:
     void fields(rt::field_visitor& v) override { v.real("alpha", alpha); }
 
 protected:
-    void launch(int sprite, double speed_added, double opacity);
+    // Its picture, and a box as thick as the picture's streak.
+    void launch(int sprite, int mask, double speed_added, double opacity);
 };
 
 // Leaves a scorch mark and an explosion.

@@ -113,7 +113,13 @@ void next_wave_in::on_destroy() {
 void next_wave_in::on_overlay(rt::canvas& c) {
     if (core::paused(w())) return;
     core::centred_text(c, core::font2, 640, 50, core::text(w(), txt_hud2) + core::whole_number(sec));
-    core::centred_text(c, core::font2, 640, 140, core::text(w(), txt_hud3), 1, rt::c_white, 0.3);
+    // The hint ends on its line, so the buying hint that a crate or a pad shows at 160 reads
+    // clear of it.
+    c.set_font(core::font2.id());
+    c.set_halign(rt::halign::center);
+    c.set_valign(rt::valign::bottom);
+    c.text_coloured(640, 140, core::text(w(), txt_hud3), 1, 1, 0, rt::c_white, 0.3);
+    c.set_valign(rt::valign::top);
 }
 
 void next_wave_in::fields(rt::field_visitor& v) { v.real("sec", sec); }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/game_logic.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
@@ -20,29 +19,25 @@ const rt::type_ref t_solo2{"solo2"};
 const rt::type_ref t_IA_2{"IA_2"};
 const rt::type_ref t_fire1{"fire1"};
 const rt::type_ref t_explo_zone{"explo_zone"};
+const rt::type_ref t_fumi{"fumi"};
+const rt::type_ref t_barrel_scroll{"barrel_scroll"};
+const rt::type_ref t_car_player{"car_player"};
+const rt::type_ref t_car_player2{"car_player2"};
+const rt::type_ref t_tower_ia{"tower_ia"};
+const rt::type_ref t_tower_pomp{"tower_pomp"};
+const rt::type_ref t_tower_fire{"tower_fire"};
+const rt::type_ref t_colo_tuto{"colo_tuto"};
+const rt::type_ref t_tuo_crate_next{"tuo_crate_next"};
+const rt::type_ref t_cam_cine{"cam_cine"};
 
 const rt::sprite_ref s_light{"spr_light"};
 const rt::sprite_ref s_light_car{"spr_light_car"};
-
-// A type that shines: one the game has, checked by name at start-up, or one still to be built,
-// which shines from the day it is registered.
-struct shining {
-    const rt::type_ref* built = nullptr;
-    const core::unbuilt_type* later = nullptr;
-    template <class F>
-    void each(const rt::world& w, F&& fn) const {
-        if (built) w.for_each(built->id(), fn);
-        else later->for_each(w, fn);
-    }
-};
-shining of(const rt::type_ref& t) { return {&t, nullptr}; }
-shining of(const core::unbuilt_type& t) { return {nullptr, &t}; }
 
 constexpr double own_opacity = -1;
 
 // The light pictures' sources, in the order they are punched.
 struct picture_row {
-    shining type;
+    const rt::type_ref& type;
     const rt::sprite_ref* sprite;
     double scale;
     double alpha;            // own_opacity: the source's own
@@ -50,36 +45,36 @@ struct picture_row {
     double dy = 0;
 };
 const picture_row picture_rows[] = {
-    {of(core::unbuilt::fumi), &s_light, 2, 0.6},
-    {of(t_o_fire), &s_light, 2, own_opacity},
-    {of(t_exploart), &s_light, 7, own_opacity},
-    {of(core::unbuilt::barrel_scroll), &s_light, 2, 0.6},
-    {of(t_solo), &s_light, 4, 0.8},
-    {of(core::unbuilt::car_player), &s_light_car, 4, 0.8, true},
-    {of(core::unbuilt::car_player2), &s_light_car, 4, 0.8, true},
-    {of(t_solo2), &s_light, 4, 0.8},
-    {of(t_IA_2), &s_light, 4, 0.8},
-    {of(t_fire1), &s_light, 5, own_opacity},
-    {of(core::unbuilt::tower_ia), &s_light, 2, 0.5},
-    {of(core::unbuilt::colo_tuto), &s_light, 2, 0.9},
-    {of(core::unbuilt::tower_pomp), &s_light, 2, 0.5},
-    {of(core::unbuilt::tower_fire), &s_light, 2, 0.5},
-    {of(core::unbuilt::tuo_crate_next), &s_light, 3, 0.9},
-    {of(core::unbuilt::cam_cine), &s_light, 3, 0.9, false, -50},
+    {t_fumi, &s_light, 2, 0.6},
+    {t_o_fire, &s_light, 2, own_opacity},
+    {t_exploart, &s_light, 7, own_opacity},
+    {t_barrel_scroll, &s_light, 2, 0.6},
+    {t_solo, &s_light, 4, 0.8},
+    {t_car_player, &s_light_car, 4, 0.8, true},
+    {t_car_player2, &s_light_car, 4, 0.8, true},
+    {t_solo2, &s_light, 4, 0.8},
+    {t_IA_2, &s_light, 4, 0.8},
+    {t_fire1, &s_light, 5, own_opacity},
+    {t_tower_ia, &s_light, 2, 0.5},
+    {t_colo_tuto, &s_light, 2, 0.9},
+    {t_tower_pomp, &s_light, 2, 0.5},
+    {t_tower_fire, &s_light, 2, 0.5},
+    {t_tuo_crate_next, &s_light, 3, 0.9},
+    {t_cam_cine, &s_light, 3, 0.9, false, -50},
 };
 
 // The circles' sources: an outer and an inner circle each.
 struct circle_row {
-    shining type;
+    const rt::type_ref& type;
     rt::colour col;
     double outer, inner;
 };
 const circle_row circle_rows[] = {
-    {of(t_solo), rt::c_black, 200, 120},
-    {of(t_solo2), rt::c_black, 200, 120},
-    {of(t_IA_2), rt::c_black, 200, 120},
-    {of(t_explo_zone), rt::c_black, 200, 120},
-    {of(core::unbuilt::fumi), rt::make_colour(255, 0, 0), 100, 70},
+    {t_solo, rt::c_black, 200, 120},
+    {t_solo2, rt::c_black, 200, 120},
+    {t_IA_2, rt::c_black, 200, 120},
+    {t_explo_zone, rt::c_black, 200, 120},
+    {t_fumi, rt::make_colour(255, 0, 0), 100, 70},
 };
 constexpr double outer_alpha = 0.2, inner_alpha = 0.4;
 
@@ -191,7 +186,7 @@ void o_light_engine_final::on_step() {
     if (has_target()) {
         veil = sun;
         for (const picture_row& row : picture_rows)
-            row.type.each(w(), [&](const rt::actor& a) {
+            w().for_each(row.type.id(), [&](const rt::actor& a) {
                 light l;
                 l.sprite = row.sprite->id();
                 l.x = a.x - (row.headlight ? a.image_angle : 0);
@@ -223,7 +218,7 @@ void o_light_engine_old::on_step() {
         auto shaken = [&](double v) { return v + r.range(-1, 1); };
         for (const circle_row& row : circle_rows)
             for (auto [radius, alpha] : {std::pair{row.outer, outer_alpha}, std::pair{row.inner, inner_alpha}})
-                row.type.each(w(), [&](const rt::actor& a) {
+                w().for_each(row.type.id(), [&](const rt::actor& a) {
                     light l;
                     l.x = shaken(a.x);
                     l.y = shaken(a.y);

@@ -12,5 +12,7 @@ bool high_detail(rt::world& w);
 
 // Sets the shake of the gameplay camera where one exists (the last write wins).
 void shake_camera(rt::world& w, double intensity);
+// The same on the cinematic camera too, for what shakes the story's scenes as well as the fight.
+void shake_cameras(rt::world& w, double intensity);
 
 }  // namespace world

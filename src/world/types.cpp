@@ -2,20 +2,25 @@
 
 #include "runtime/registry.hpp"
 #include "world/blood.hpp"
+#include "world/boss_shots.hpp"
+#include "world/bosses.hpp"
 #include "world/death_sprites.hpp"
 #include "world/debris.hpp"
+#include "world/destructibles.hpp"
 #include "world/decal_surface.hpp"
 #include "world/enemy_kinds.hpp"
 #include "world/generator.hpp"
 #include "world/light_engines.hpp"
 #include "world/obstacles.hpp"
 #include "world/playerdead.hpp"
-#include "world/red_barrel.hpp"
+#include "world/scenery.hpp"
 #include "world/screen_effects.hpp"
 #include "world/shockwaves.hpp"
 #include "world/sparks.hpp"
 #include "world/spiders.hpp"
+#include "world/story_corpses.hpp"
 #include "world/switched_off.hpp"
+#include "world/vehicles.hpp"
 #include "world/weather.hpp"
 #include "world/zomb.hpp"
 #include "world/zones.hpp"
@@ -40,6 +45,17 @@ void register_types(rt::registry& r) {
     add_enemy<playerdead2>(r, "playerdead2", {"bulletplay_niv1", "o_cross", "explo_zone", "electro_zone", "wall"});
     add_enemy<playerdead1>(r, "playerdead1", {"bulletplay_niv1", "o_cross", "explo_zone", "electro_zone", "wall"});
     add_enemy<spider_old>(r, "spider_old", {"bulletplay_niv1", "o_cross", "explo_zone", "gaz_zone", "electro_zone"});
+
+    // The story's bosses stand apart from the family: each has its own list of what hurts it.
+    r.add<spiderboss>("spiderboss").collides({"bulletplay_niv1", "explo_zone"});
+    r.add<spiderboss2>("spiderboss2").collides({"bulletplay_niv1"});
+    r.add<spiderboss3>("spiderboss3").collides({"bulletplay_niv1"});
+    r.add<bossdie>("bossdie").collides({"bulletplay_niv1"});
+    r.add<bossdead>("bossdead");
+    r.add<tankbase>("tankbase");
+    r.add<exit4spiderboss>("exit4spiderboss");
+    r.add<bullet_boss>("bullet_boss").collides({"unit_par"}).fast_mover();
+    r.add<bullet_killerboss>("bullet_killerboss").collides({"IA_2", "solo2"}).fast_mover();
 
     // Blocks and regions that others react to.
     r.add<wall>("wall").static_obstacle();
@@ -89,9 +105,7 @@ void register_types(rt::registry& r) {
     r.add<o_fireflamme>("o_fireflamme");
     r.add<o_infiniblood>("o_infiniblood");
 
-    // Darkness, weather and screen effects that rooms hold. The dialogue boxes still make the
-    // scenes' old light engines, the drop-shadow pass and the weather picker, which are gone at
-    // once.
+    // Darkness, weather and screen effects that rooms hold.
     r.add<o_light_engine_final>("o_light_engine_final");
     r.add<o_light_engine_old>("o_light_engine_old");
     r.add<o_rain_gen>("o_rain_gen");
@@ -102,20 +116,39 @@ void register_types(rt::registry& r) {
     r.add<old_school_fx_sav>("old_school_fx_sav");
     r.add<o_light_solo>("o_light_solo");
     r.add<o_surface_blur>("o_surface_blur");
-    for (const char* name : {"o_light_engine", "o_light_engine_mission7", "Shadow_Surface", "o_meteo"})
-        r.add<switched_off>(name);
 
     // Switched off: made by others, gone at once.
     for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",
-                             "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche"})
+                             "o_spiexplo", "o_part_to", "o_smoke", "o_fumi", "o_oldblood_gen", "o_cadavre", "o_mouche", "o_carton_o"})
         r.add<switched_off>(name);
+    // The cinematic rooms are drawn without darkness or drop shadows: the dialogue boxes' light
+    // engines and shadow pass go as they come.
+    for (const char* name : {"o_light_engine", "o_light_engine_mission7", "Shadow_Surface"}) r.add<switched_off>(name);
     r.add<corpse_with_flies>("o_cadavre_walker");
     r.add<corpse_with_flies>("o_cadavre_runner");
 
-    // Props.
-    r.add<red_barrel>("red_barrel");
+    // Props: what shots, kicks and blasts break or knock on, the generator and its barrier, and
+    // the scenery of the levels and scenes.
+    r.add<red_barrel>("red_barrel").collides({"bulletplay_niv1", "explo_zone", "wall"});
+    r.add<tite_box>("tite_box").collides({"bulletplay_niv1", "bulletplay_niv2", "o_cross", "o_cross2", "explo_zone"});
+    r.add<box>("box").collides({"bulletplay_niv1"});
+    r.add<block>("block").collides({"bulletplay_niv1"});
     r.add<turelec>("turelec").collides({"bulletplay_niv1", "o_zonebomb"});
     r.add<barriere>("barriere");
+    r.add<o_tree>("o_tree");
+    r.add<o_tree2>("o_tree2");
+    r.add<fumi>("fumi");
+    r.add<rayonfumi>("rayonfumi");
+    r.add<carkeuf>("carkeuf");
+    r.add<o_cli>("o_cli");
+    r.add<o_helico>("o_helico");
+    r.add<o_helictrailer>("o_helictrailer");
+    r.add<car_army>("car_army");
+    r.add<car_army_nowap>("car_army_nowap");
+
+    // The story's dead.
+    r.add<jhonn>("jhonn").collides({"explo_zone"});
+    r.add<stanley>("stanley").collides({"explo_zone"});
 }
 
 }  // namespace world

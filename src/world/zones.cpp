@@ -1,7 +1,6 @@
 #include "world/zones.hpp"
 
 #include "core/game_logic.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "world/effects.hpp"
@@ -21,6 +20,7 @@ const rt::sprite_ref s_berk{"spr_berk"};
 const rt::sound_ref a_gaz_snd{"gaz_snd"};
 const rt::sound_ref a_burp{"burp"};
 
+const rt::type_ref t_car_player2{"car_player2"};
 const rt::type_ref t_o_vibrap1b{"o_vibrap1b"};
 const rt::type_ref t_o_vibrap2b{"o_vibrap2b"};
 const rt::type_ref t_shockwave{"shockwave"};
@@ -32,6 +32,7 @@ const rt::type_ref t_o_zonebomb{"o_zonebomb"};
 const rt::type_ref t_o_gaz{"o_gaz"};
 const rt::type_ref t_o_burp{"o_burp"};
 const rt::type_ref t_o_berk{"o_berk"};
+const rt::type_ref t_car_player{"car_player"};
 
 constexpr double zone_life = 10, electric_life = 20;
 constexpr int priority_burst_sound = 5;
@@ -53,7 +54,7 @@ void zone::on_timer(int index) {
 void explosion_rumble(rt::world& w) {
     // While a driving car runs, the crashes rumble by themselves.
     core::game_logic* g = core::controller(w);
-    if (g && rt::approx(g->control, 2) && !core::unbuilt::car_player.count(w) && !core::unbuilt::car_player2.count(w)) {
+    if (g && rt::approx(g->control, 2) && !w.exists(t_car_player) && !w.exists(t_car_player2)) {
         w.create(t_o_vibrap1b, 0, 0);
         w.create(t_o_vibrap2b, 0, 0);
     }

@@ -138,6 +138,40 @@ TEST(manifest_load, values_beyond_sane_bounds_are_refused_naming_the_asset) {
     }
 }
 
+// One name made by two manifests would have the later one replace the first without a word.
+TEST(manifest_load, a_name_made_in_two_manifests_is_refused_naming_both) {
+    struct row { const char* folder; const char* a; const char* b; const char* says; };
+    const row rows[] = {
+        {"art/sprites", R"({"t_dot": {"size": [4, 4]}})", R"({"t_dot": {"size": [8, 8]}})", "sprite 't_dot' is made in a.json already"},
+        {"art/sounds", R"({"t_beep": {"length": 1}})", R"({"t_beep": {"length": 2}})", "sound 't_beep' is made in a.json already"},
+        {"paths", R"({"t_way": {"points": [[0, 0], [1, 1]]}})", R"({"t_way": {"points": [[0, 0], [2, 2]]}})", "path 't_way' is made in a.json already"},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.folder);
+        support::temp_dir d;
+        std::filesystem::create_directories(d.path / c.folder);
+        std::ofstream(d.path / c.folder / "a.json") << c.a;
+        std::ofstream(d.path / c.folder / "b.json") << c.b;
+        rt::assets cat;
+        try {
+            cat.load(d.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("b.json: "), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+    // The same name for a sprite and a sound is no clash: they are looked up apart.
+    support::temp_dir d;
+    std::filesystem::create_directories(d.path / "art" / "sprites");
+    std::filesystem::create_directories(d.path / "art" / "sounds");
+    std::ofstream(d.path / "art" / "sprites" / "a.json") << R"({"t_both": {"size": [4, 4]}})";
+    std::ofstream(d.path / "art" / "sounds" / "a.json") << R"({"t_both": {"length": 1}})";
+    rt::assets cat;
+    EXPECT_NO_THROW(cat.load(d.path));
+}
+
 // A skeleton's attachment names a frame its sprite has, and a tint that is a colour.
 TEST(manifest_load, a_skeleton_attachment_is_checked_against_its_sprite) {
     struct row { const char* attachment; const char* says; };

@@ -43,9 +43,10 @@ void write(const std::filesystem::path& file, const nlohmann::json& j) {
 TEST(art_readme, its_complete_examples_load_and_make_their_assets) {
     support::temp_dir dir;
     const auto art = dir.path / "art";
-    // Skeleton examples wear the sample sprites.
+    // Skeleton examples wear the sample sprites; those the README shows itself come from it.
     std::filesystem::create_directories(art / "sprites");
-    std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "art/sprites/samples.json", art / "sprites/samples.json");
+    nlohmann::json samples;
+    std::ifstream(std::filesystem::path(TEST_DATA_DIR) / "art/sprites/samples.json") >> samples;
     int checked = 0;
     auto blocks = json_blocks(std::filesystem::path(GAME_SOURCE_DIR) / "data/art/README.md");
     ASSERT_FALSE(blocks.empty());
@@ -72,9 +73,11 @@ TEST(art_readme, its_complete_examples_load_and_make_their_assets) {
                              : first.contains("length")                          ? "sounds"
                                                                                   : "fonts";
             write(art / kind / name, j);
+            for (const auto& [asset, entry] : j.items()) samples.erase(asset);
         }
         ++checked;
     }
+    write(art / "sprites" / "samples.json", samples);
     EXPECT_GE(checked, 6) << "the README's examples were not found";
     rt::assets cat;
     ASSERT_NO_THROW(cat.load(dir.path));

@@ -1,6 +1,6 @@
 // The game's own first room under game_sim: what the dump shows of the controller and the text
-// table after a start with no settings file and with a file holding only the language, and the
-// file the first room end writes.
+// table after a start with no settings file (the set-up still to be done) and with a file
+// holding only the language, and the file the first room end writes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,13 +31,13 @@ const std::map<std::string, double> unsaved = {
 }  // namespace
 
 TEST_F(game_start, without_a_settings_file) {
-    const auto d = run("2 goto init\n", 2);
+    const auto d = run("2 goto r_logo\n", 2);
     const auto& g = d.j["game_logic"];
-    EXPECT_EQ(d.room(), "init");
+    EXPECT_EQ(d.room(), "r_logo");
     EXPECT_EQ(g.size(), 25u + 30u + 5u + 18u) << "every field of the controller is in the dump";
     const std::map<std::string, double> creation = {
         {"control", 1}, {"langue", 1}, {"music", 1}, {"details", 0}, {"difficulty", 0}, {"xp", 0}, {"qwerty", 0},
-        {"settingup", 1}, {"episodelock", 0}, {"spyderk", 30}, {"scoresurv", 0}, {"level", 1}, {"scanlines", 0},
+        {"settingup", 0}, {"episodelock", 0}, {"spyderk", 30}, {"scoresurv", 0}, {"level", 1}, {"scanlines", 0},
         {"tuto", 0}, {"rate", 0}, {"pres", 0}};
     for (const auto& [k, v] : creation) EXPECT_EQ(g[k], v) << k;
     for (const auto& [k, v] : unsaved) EXPECT_EQ(g[k], v) << k;
@@ -47,7 +47,7 @@ TEST_F(game_start, without_a_settings_file) {
     EXPECT_EQ(texts.size(), 185u);
     EXPECT_EQ(texts["hud7"], "FINAL WAVE");
     EXPECT_EQ(texts["pressrt2"], "PRESS [SPACE] TO PLAY");
-    // The room change of frame 2 ran the first room end: it wrote exactly the creation values.
+    // The room change of frame 2 ran the first room end: it wrote the values the game runs on.
     rt::ini_store s(save());
     ASSERT_TRUE(s.file_exists("DATAdemo.SAV"));
     s.open("DATAdemo.SAV");

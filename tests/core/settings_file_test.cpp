@@ -41,11 +41,12 @@ std::vector<double> fields_of(core::game_logic& g) {
 
 }  // namespace
 
-TEST(settings_file, a_first_start_runs_on_the_creation_values_and_the_first_room_end_stores_them) {
+// Without a file the player has chosen nothing yet: the set-up flag asks for the first-run set-up.
+TEST(settings_file, a_first_start_runs_on_the_creation_values_asks_for_the_set_up_and_the_first_room_end_stores_them) {
     play_room r;
     r.start();
     r.frames(1);
-    const std::vector<double> creation = {1, 1, 1, 0, 0, 0, 0, 1, 0, 30, 0, 1, 0, 0, 0, 0};
+    const std::vector<double> creation = {1, 1, 1, 0, 0, 0, 0, 0, 0, 30, 0, 1, 0, 0, 0, 0};
     EXPECT_EQ(fields_of(r.g()), creation);
     EXPECT_FALSE(std::filesystem::exists(r.settings_path())) << "nothing is written before a room ends";
     r.w().goto_room("t_next");
@@ -186,7 +187,8 @@ bool same_file(const std::filesystem::path& f) {
 }  // namespace
 
 TEST(settings_file, a_file_that_cannot_be_read_is_never_replaced_and_the_game_plays_on_defaults) {
-    const std::vector<double> creation = {1, 1, 1, 0, 0, 0, 0, 1, 0, 30, 0, 1, 0, 0, 0, 0};
+    // The set-up is asked for, once a run: after a restart the flag stays at its creation value.
+    const std::vector<double> creation = {1, 1, 1, 0, 0, 0, 0, 0, 0, 30, 0, 1, 0, 0, 0, 0};
     struct way {
         const char* name;
         bool (*make)(const std::filesystem::path&);
@@ -221,6 +223,7 @@ TEST(settings_file, a_file_that_cannot_be_read_is_never_replaced_and_the_game_pl
             r.frames(1);
             r.w().restart_program();
             r.frames(1);
+            EXPECT_EQ(r.g().settingup, 1) << "asked once a run";
             r.w().goto_room("t_play");
             r.frames(1);
         }

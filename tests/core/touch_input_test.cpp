@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/sticks.hpp"
 #include "runtime/assets.hpp"
@@ -152,12 +153,14 @@ TEST(virtual_sticks, one_finger_dragged_from_the_left_square_into_the_right_driv
     EXPECT_NEAR(r.p1()->direction, rt::point_direction(0, 0, dx, -100), 1e-3);
 }
 
-TEST(virtual_sticks, hold_still_while_the_pause_or_a_market_screen_stands_and_take_the_touch_up_again_after) {
-    for (const char* screen : {"o_pause", "market_p1"}) {
+TEST(virtual_sticks, hold_still_while_the_pause_or_any_market_screen_stands_and_take_the_touch_up_again_after) {
+    for (const char* screen : {"o_pause", "market_p1", "marketp2", "turretmarket_p1", "turretmarket_p2"}) {
         settled r;
         auto& s = stick(r, "o_stick_R");
         touch(r, s, 1, 0, 50);
         r.frames(1);
+        // A turret screen stands only while player 1 is at a pad.
+        if (std::string(screen).rfind("turretmarket", 0) == 0) r.create("turret_zone", r.p1()->x, r.p1()->y);
         rt::actor* over = r.create(screen, 750, 750);
         lift(r, 1);
         r.frames(3);

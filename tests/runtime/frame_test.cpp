@@ -263,3 +263,100 @@ TEST(room_data, repeats_and_stacks_expand_and_faults_name_the_file) {
         }
     }
 }
+
+TEST(room_data, decor_lays_its_runs_and_its_faults_name_the_piece) {
+    support::add_test_assets();
+    support::temp_dir d;
+    auto write = [&](const std::string& text) {
+        std::ofstream(d.path / "r.json") << text;
+        return d.path / "r.json";
+    };
+    rt::room_data r = rt::room_order::parse(
+        "r", write(R"({"actors": [{"type": "t_logger", "visible": false}, {"type": "t_logger"}],
+                      "decor": [{"sprite": "t_box32", "x": 5, "y": 6, "repeat": [2, 3], "step": [40, 50]},
+                                {"sprite": "t_box16", "depth": -5, "colour": [255, 0, 0], "alpha": 0.5, "scale_x": 3}]})"));
+    EXPECT_FALSE(r.actors[0].visible);
+    EXPECT_TRUE(r.actors[1].visible);
+    ASSERT_EQ(r.decor.size(), 7u);
+    EXPECT_EQ(r.decor[5].x, 5 + 40);
+    EXPECT_EQ(r.decor[5].y, 6 + 100);
+    EXPECT_EQ(r.decor[0].depth, 1000) << "under every stain by default";
+    EXPECT_EQ(r.decor[6].depth, -5);
+    EXPECT_EQ(r.decor[6].blend, rt::make_colour(255, 0, 0));
+    EXPECT_EQ(r.decor[6].scale_x, 3);
+    EXPECT_EQ(r.decor[6].scale_y, 1);
+
+    struct row { const char* text; const char* says; };
+    const row parse_faults[] = {
+        {R"({"decor": {}})", "\"decor\" must be a list"},
+        {R"({"decor": [{"x": 3}]})", "decor 1: names no \"sprite\""},
+        {R"({"decor": [{"sprite": "t_box32"}, {"sprite": "t_box32", "alpha": 2}]})", "decor 2: \"alpha\" is from 0 to 1"},
+        {R"({"decor": [{"sprite": "t_box32", "frame": 1.5}]})", "\"frame\" is a whole number"},
+        {R"({"decor": [{"sprite": "t_box32", "repeat": [0, 1]}]})", "decor 1: \"repeat\" is [columns, rows]"},
+        {R"({"actors": [{"type": "t_logger", "visible": "no"}]})", "actor 1: \"visible\" is true or false"},
+    };
+    for (const row& c : parse_faults) {
+        try {
+            rt::room_order::parse("r", write(c.text));
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    // A picture the catalogue lacks is found when the rooms load, not when the room is entered.
+    const row asset_faults[] = {
+        {R"({"decor": [{"sprite": "t_box32"}, {"sprite": "t_nothing"}]})", "decor 2: unknown sprite 't_nothing'"},
+        {R"({"decor": [{"sprite": "t_box32", "frame": 1}]})", "sprite 't_box32' has 1 frames, no frame 1"},
+    };
+    for (const row& c : asset_faults) {
+        rt::room_order order;
+        order.add(rt::room_order::parse("r", write(c.text)));
+        try {
+            order.check_decor();
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("r.json: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+namespace {
+struct t_depth_probe : rt::actor {
+    void on_draw(rt::canvas& c) override { c.sprite(rt::sprite_id("t_point"), 0, x, y); }
+};
+}  // namespace
+
+TEST(room_data, decor_draws_among_the_actors_by_depth_and_only_near_the_view) {
+    support::register_type<t_depth_probe>("t_depth_probe");
+    support::register_type<t_logger>("t_logger");
+    rt::room_data r = support::room("t_decor_room", 3000, 3000, {{"t_depth_probe", 100, 100}});
+    rt::placed_actor hidden("t_depth_probe", 200, 200);
+    hidden.visible = false;
+    r.actors.push_back(hidden);
+    auto piece = [](const char* spr, double x, double y, double depth) {
+        rt::decor_piece p;
+        p.sprite = spr;
+        p.x = x;
+        p.y = y;
+        p.depth = depth;
+        return p;
+    };
+    r.decor = {piece("t_box32", 50, 50, 1000), piece("t_box16", 60, 60, -10),
+               // Far beyond the view's corner, and one whose picture is turned and stretched
+               // into it from beyond.
+               piece("t_box32", 2500, 2500, 0), piece("t_box32", 1400, 100, 1000)};
+    r.decor[3].scale_x = 4;
+    r.decor[3].angle = 180;  // reaches 128 px to the left of its place
+    support::sandbox s({r});
+    s.w().start();
+    s.frames(1);
+    std::vector<int> drawn;
+    for (const auto& c : s.w().lists().world)
+        if (const auto* sp = std::get_if<rt::cmd_sprite>(&c)) drawn.push_back(sp->sprite);
+    const int box32 = rt::sprite_id("t_box32"), box16 = rt::sprite_id("t_box16"), point = rt::sprite_id("t_point");
+    // The floor first (in the file's order), the probe at depth 0, the top over it; the hidden
+    // probe and the far piece not at all.
+    EXPECT_EQ(drawn, (std::vector<int>{box32, box32, point, box16}));
+    EXPECT_EQ(s.w().count(support::type("t_depth_probe")), 2) << "a hidden actor still acts";
+}

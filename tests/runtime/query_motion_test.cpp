@@ -179,3 +179,34 @@ TEST_F(queries, motion_with_friction_and_gravity) {
     s.frames(2);  // 0.5, then 1
     EXPECT_NEAR(w->y, 101.5, 1e-9);
 }
+
+TEST_F(queries, potential_step_gets_round_walls_at_every_offset_and_distance) {
+    // A walker as wide as a walker of the game against walls of several lengths, set off from
+    // many distances and sideways offsets: each gets round and reaches the goal behind the wall.
+    int stuck = 0, runs = 0;
+    std::string where;
+    for (int blocks : {2, 4, 7, 11}) {
+        for (double offset : {-150.0, -70.0, -20.0, 0.0, 9.0, 33.0, 80.0, 160.0}) {
+            for (double gap : {12.0, 40.0, 97.0, 180.0}) {
+                std::vector<rt::placed_actor> placed;
+                const double top = 400 - 16.0 * blocks;
+                for (int i = 0; i < blocks; ++i) placed.push_back({"t_block", 500, top + 32 * i});
+                rt::placed_actor walker("t_walker", 500 - 16 - gap, 400 + offset);
+                walker.scale_x = walker.scale_y = 1.875;  // 30 px across
+                placed.push_back(walker);
+                support::sandbox s({support::room("t_room", 1000, 800, placed)});
+                s.w().start();
+                rt::actor* w = s.w().first(id("t_walker"));
+                bool reached = false;
+                for (int i = 0; i < 600 && !reached; ++i) reached = s.w().potential_step(*w, 800, 400, 5, id("t_block"));
+                ++runs;
+                if (!reached) {
+                    ++stuck;
+                    where += " [" + std::to_string(blocks) + " blocks, offset " + std::to_string(int(offset)) +
+                             ", gap " + std::to_string(int(gap)) + "]";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(stuck, 0) << "of " << runs << ":" << where;
+}

@@ -70,6 +70,31 @@ TEST(input, virtual_keys_follow_touch_points_and_the_mouse) {
     EXPECT_TRUE(in.key_released('E'));
 }
 
+TEST(input, a_tap_quicker_than_a_frame_still_presses_its_virtual_key) {
+    // By a finger and by the mouse: down and up between the same two frames.
+    for (int point : {0, 3}) {
+        rt::input_state in;
+        in.add_virtual_key(100, 100, 50, 50, 'E');
+        in.begin_frame();
+        if (point == 0) {
+            in.mouse_move(120, 120);
+            in.mouse_button_event(rt::mouse_button::left, true);
+            in.mouse_button_event(rt::mouse_button::left, false);
+        } else {
+            in.touch_event(point, true, 120, 120);
+            in.touch_event(point, false, 120, 120);
+        }
+        in.begin_frame();
+        EXPECT_TRUE(in.key_pressed('E')) << point;
+        EXPECT_TRUE(in.key_touched('E')) << point;
+        in.begin_frame();
+        EXPECT_FALSE(in.key_held('E')) << point;
+        EXPECT_TRUE(in.key_released('E')) << point;
+        in.begin_frame();
+        EXPECT_FALSE(in.key_released('E')) << point;
+    }
+}
+
 TEST(input, pads_dead_zone_unplug_and_identity) {
     rt::input_state in;
     in.pad_connect(0, true, 77);

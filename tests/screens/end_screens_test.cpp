@@ -99,10 +99,11 @@ TEST(end_screens, each_shows_the_saving_icon_shuts_the_markets_and_freezes_the_p
     }
 }
 
-TEST(end_screens, a_tap_retries_the_room_and_backspace_quits_both_after_the_run_reset_with_the_starting_kit) {
+TEST(end_screens, a_tap_retries_the_room_and_backspace_or_a_gamepads_back_quits_both_after_the_run_reset_with_the_starting_kit) {
     struct row { const char* how; const char* room; };
     for (const char* screen : end_screens) {
-        for (const row c : {row{"tap", "t_play"}, row{"backspace", "r_menu"}}) {
+        for (const row c : {row{"tap", "t_play"}, row{"pad start", "t_play"}, row{"backspace", "r_menu"},
+                            row{"pad back", "r_menu"}}) {
             const std::string what = std::string(screen) + " " + c.how;
             screens_test::screen_room r({{"solo", 750, 750}});
             r.frames(1);
@@ -116,8 +117,14 @@ TEST(end_screens, a_tap_retries_the_room_and_backspace_quits_both_after_the_run_
             r.w().one<units::solo>()->kit.wapb[5] = 30;  // bought under the screen
             r.frames(2);
             EXPECT_EQ(r.room(), "t_play") << what;
-            if (std::string(c.how) == "tap") r.click(rt::mouse_button::left);
-            else r.tap_key(rt::key::backspace);
+            const std::string how = c.how;
+            if (how == "tap") r.click(rt::mouse_button::left);
+            if (how == "backspace") r.tap_key(rt::key::backspace);
+            if (how == "pad back" || how == "pad start") {
+                r.in().pad_connect(0, true, 7);  // player 2's pad while player 1 is on the keyboard
+                r.in().pad_button_event(0, how == "pad back" ? rt::pad_button::back : rt::pad_button::start, true);
+                r.frames(1);
+            }
             EXPECT_EQ(r.room(), c.room) << what;
             if (r.room() == "t_play") {
                 EXPECT_NE(r.first("solo")->id(), first) << what << ": a new player 1";

@@ -1,5 +1,5 @@
 // The survival mission of the forest played to its end through game_sim, as a player would: from
-// the main menu's PLAY, skipping each countdown, the field cleared now and then and player 1 kept
+// the level's start, skipping each countdown, the field cleared now and then and player 1 kept
 // alive. The countdown that raises the wave to 11 brings the mission-complete screen 100 frames
 // later; under it player 1 stands frozen, and a tap plays the level again, Backspace quits it.
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ namespace {
 // The script of the whole mission; `extra` adds lines, `dump_from` to `dump_to` dumps each frame.
 std::string mission(long long frames, long long dump_from, long long dump_to, const std::string& extra) {
     std::ostringstream s;
-    s << "3 mouse move 640 375\n4 mouse down left\n5 mouse up left\n";
+    // PLAY leads to the level through the mission's title card and briefing; the run starts in it.
+    s << "5 goto area_forest\n";
     for (long long f = 10; f <= frames; ++f) {
         if (f % 60 == 10) s << f << " key down space\n";
         if (f % 60 == 11) s << f << " key up space\n";

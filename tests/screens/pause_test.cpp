@@ -66,6 +66,31 @@ TEST(pause, play_goes_on_10_frames_after_the_last_right_press) {
     }
 }
 
+// A player on the gamepad scheme paused with Start and had no way back to the game on the pad.
+TEST(pause, a_gamepads_start_lifts_it_10_frames_later_as_a_right_press_does) {
+    for (int slot : {0, 1}) {
+        screen_room r({{"solo", 750, 750}});
+        r.in().pad_connect(0, true, 7);
+        r.in().pad_connect(1, true, 8);
+        r.g().control = 2;  // player 1 on the first pad, player 2's slot the second
+        r.w().one<units::solo>()->control = 2;
+        r.frames(1);
+        r.in().pad_button_event(0, rt::pad_button::start, true);
+        r.frames(1);
+        r.in().pad_button_event(0, rt::pad_button::start, false);
+        ASSERT_EQ(r.count("o_pause"), 1);
+        r.frames(3);
+        ASSERT_EQ(r.count("o_pause"), 1) << "the press that paused does not also lift it";
+        r.in().pad_button_event(slot, rt::pad_button::start, true);
+        r.frames(1);
+        r.in().pad_button_event(slot, rt::pad_button::start, false);
+        r.frames(9);
+        EXPECT_EQ(r.count("o_pause"), 1) << "slot " << slot;
+        r.frames(1);
+        EXPECT_EQ(r.count("o_pause"), 0) << "slot " << slot;
+    }
+}
+
 TEST(pause, backspace_pauses_and_only_a_second_press_gives_the_run_up_for_the_main_menu) {
     screen_room r({{"solo", 750, 750}});
     r.frames(1);

@@ -210,7 +210,7 @@ TEST_F(sim_fixture, its_own_save_folder_is_gone_after_the_run_and_after_an_error
     EXPECT_TRUE(tmp.empty());
     // On the game's rooms the first room end writes the settings file into it before the run
     // fails.
-    const std::string script = write("s.sim", "2 goto init\n3 set game_logic.nothing 1\n");
+    const std::string script = write("s.sim", "2 goto r_logo\n3 set game_logic.nothing 1\n");
     std::ostringstream e;
     ASSERT_EQ(sim::run({"--frames", "5", "--script", script}, e), 2);
     EXPECT_NE(e.str().find("s.sim:2:"), std::string::npos) << e.str();

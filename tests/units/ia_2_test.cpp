@@ -11,6 +11,7 @@
 #include "runtime/assets.hpp"
 #include "units/ia_2.hpp"
 #include "units/player_fixture.hpp"
+#include "world/enemy.hpp"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(ia_2, fires_one_bullet_every_4_frames_along_its_exact_aim_with_the_shot_sou
     r.frames(1);
     units::IA_2* m = r.mate();
     m->x = 1300;
-    r.enemy_at(150, 90);  // straight above
+    rt::actor* e = r.enemy_at(150, 90);  // straight above
     std::set<std::uint64_t> bullets;
     int sounds = 0;
     for (int f = 0; f < 20; ++f) {
@@ -112,12 +113,50 @@ TEST(ia_2, fires_one_bullet_every_4_frames_along_its_exact_aim_with_the_shot_sou
         m->y = 1500;
         for (rt::actor* b : r.w().each(player_test::type("bulletplay_niv1"))) {
             if (!bullets.insert(b->id()).second) continue;
-            EXPECT_LE(std::fabs(rt::angle_difference(b->direction, 90)), 3 + 1e-9);
+            // Aimed from the muzzle, where it was made in this frame, at the enemy.
+            const double aim = rt::point_direction(b->xprevious, b->yprevious, e->x, e->y);
+            EXPECT_GT(std::fabs(rt::angle_difference(aim, 90)), 3) << "the muzzle stands off the mate's centre";
+            EXPECT_LE(std::fabs(rt::angle_difference(b->direction, aim)), 3 + 1e-9);
         }
         sounds += r.started("assfriend_snd");
     }
     EXPECT_EQ(bullets.size(), 5u);
     EXPECT_EQ(sounds, 5);
+}
+
+TEST(ia_2, every_shot_at_a_still_walker_within_its_fire_reach_hits_it) {
+    // Its gun stands 20 px to the side: shots along the aim from its centre would pass beside the
+    // walker's box as often as not.
+    int shots = 0, missed = 0;
+    for (double dir : {0.0, 60.0, 135.0, 200.0, 290.0}) {
+        for (double gap : {40.0, 110.0, 170.0}) {
+            mate_room r;
+            r.frames(1);
+            units::IA_2* m = r.mate();
+            m->x = 1300;
+            m->y = 1500;
+            auto* z = static_cast<world::enemy*>(r.create("zomb", 0, 0));
+            const rt::box b = m->bbox();
+            const double reach = (b.right - b.left) / 2 + 18 + gap;
+            z->x = m->x + rt::lengthdir_x(reach, dir);
+            z->y = m->y + rt::lengthdir_y(reach, dir);
+            z->spd = 0;
+            z->life = 1000;
+            int fired = 0;
+            for (int f = 0; f < 16; ++f) {
+                r.frames(1);
+                m->x = 1300;
+                m->y = 1500;
+                if (m->timer[0] == 4) ++fired;  // a shot in this frame set the fire timer
+            }
+            m->timer[0] = 100;  // no more shots while the last ones land
+            r.frames(4);
+            shots += fired;
+            missed += fired - static_cast<int>(std::lround(1000 - z->life));
+        }
+    }
+    EXPECT_GT(shots, 40);
+    EXPECT_EQ(missed, 0) << "of " << shots;
 }
 
 TEST(ia_2, turns_30_degrees_a_frame_at_90_off_and_not_at_all_at_180) {

@@ -73,11 +73,11 @@ TEST(party, the_spawn_adds_the_mate_with_one_player_player_2_with_two_and_nobody
 }
 
 TEST(party, start_on_player_2s_pad_puts_player_2_where_the_mate_stood) {
-    struct row { double mode, control; int pad; int zombies; bool help_prompt; };
+    struct row { double mode, control; int pad; int zombies; };
     const row rows[] = {
-        {1, 1, 0, 0, true},   // beside a keyboard player 1 the same press also offers player 1 the pad
-        {2, 1, 0, 1, true},   // the mate falls as in a death: in the infection, a walker where it stood
-        {1, 2, 1, 0, false},
+        {1, 1, 0, 0},
+        {2, 1, 0, 1},   // the mate falls as in a death: in the infection, a walker where it stood
+        {1, 2, 1, 0},
     };
     for (const row& c : rows) {
         party_room r(1, c.mode, c.control);
@@ -98,8 +98,45 @@ TEST(party, start_on_player_2s_pad_puts_player_2_where_the_mate_stood) {
         if (c.zombies) {
             EXPECT_EQ(r.first("zomb")->x, stain->x);
         }
-        EXPECT_EQ(r.count("o_help_gamepad"), c.help_prompt ? 1 : 0);
     }
+}
+
+// Beside a keyboard player 1 the first pad is player 2's: the press that joins, and the later
+// ones that pause, are player 2's own and do not ask whether player 1 wants that pad.
+TEST(party, the_start_press_that_joins_player_2_opens_no_gamepad_prompt) {
+    party_room r(1, 1);
+    w_pad(r.w(), 0);
+    r.box.frames(3);
+    r.press_start(0);
+    r.box.frames(1);
+    ASSERT_EQ(r.count("solo2"), 1);
+    EXPECT_EQ(r.count("o_help_gamepad"), 0) << "at the join";
+    r.box.frames(5);
+    r.press_start(0);
+    r.box.frames(1);
+    EXPECT_EQ(r.count("o_pause"), 1) << "player 2 pauses";
+    EXPECT_EQ(r.count("o_help_gamepad"), 0) << "at player 2's pause";
+    EXPECT_EQ(r.g().control, 1);
+
+    // With no mate to take over, the same press offers the pad to player 1.
+    party_room alone(1, 5);
+    w_pad(alone.w(), 0);
+    alone.box.frames(3);
+    alone.press_start(0);
+    alone.box.frames(1);
+    EXPECT_EQ(alone.count("solo2"), 0);
+    EXPECT_EQ(alone.count("o_help_gamepad"), 1);
+}
+
+// With two players from the start its faint line stood over player 2's life bar.
+TEST(party, the_join_prompt_shows_nothing_while_player_2_plays) {
+    party_room r(2, 1);
+    w_pad(r.w(), 0);
+    for (int f = 1; f <= 60; ++f) {
+        r.box.frames(1);
+        ASSERT_EQ(text_in(r.w().lists().overlay[1], "TOUCH THE SCREEN TO PLAY"), nullptr) << "frame " << f;
+    }
+    EXPECT_EQ(r.count("solo2"), 1);
 }
 
 TEST(party, the_join_prompt_waits_through_the_pause_and_without_a_mate_but_keeps_blinking) {

@@ -23,6 +23,9 @@ struct armed_room : level_room {
         : level_room(with_solo(std::move(more))) {
         gamepad_scheme();
         frames(1);
+        // The barrels the controller drops at the countdown would stop shots in the line of fire:
+        // they are rolled into a corner (breaking them would set off blasts).
+        for (rt::actor* b : all("red_barrel")) b->x = b->y = 50;
         p1()->wap = wap;
         p1()->kit.wapb[static_cast<std::size_t>(wap - 1)] = rounds;
     }

@@ -3,6 +3,8 @@
 // skip area that follows the view.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "waves/waves_fixture.hpp"
 
 namespace {
@@ -110,7 +112,11 @@ TEST(countdown, each_skip_starts_the_wave_with_its_own_number_of_spawners) {
         if (!r.first("o_skip_wave")) r.create("o_skip_wave");
         r.frames(1);
         ASSERT_EQ(r.count("next_wave_in"), 1) << c.why;
-        for (const char* type : c.during) r.create(type, 100, 100);
+        for (const char* type : c.during) {
+            // Player 1's turret screen stands only while player 1 is at a pad.
+            if (std::string(type) == "turretmarket_p1") r.create("turret_zone", r.first("solo")->x, r.first("solo")->y);
+            r.create(type, 100, 100);
+        }
         switch (c.how) {
         case keyboard: r.tap(rt::key::space); break;
         case pad_p1:

@@ -1,4 +1,4 @@
-// A whole survival mission of the forest through game_sim: the countdowns run out by themselves,
+// A whole survival mission through game_sim, in the forest and in the supermarket's aisles: the countdowns run out by themselves,
 // the script keeps player 1 alive and now and then clears the field as the players would, and
 // the dumps show waves 1 to 10 fought with their countdowns, their spawners, the kinds each wave
 // may send (and the small spiders its tough zombies and big spiders leave) and the cap of 40,
@@ -37,7 +37,7 @@ struct wave_seen {
 
 }  // namespace
 
-TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
+static void whole_mission(const std::string& room) {
     const long long frames = 23500;
     // From the middle of the mission the field is cleared less often, so the later waves fill it
     // to the cap.
@@ -48,14 +48,14 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
         if (f % (f < late ? 90 : 450) == 0) s << f << " set o_monster.life 0\n";
         if (f % 30 == 0) s << f << " dump\n";
     }
-    const auto run = support::run_sim(s.str(), {"--room", "area_forest", "--frames", std::to_string(frames)});
+    const auto run = support::run_sim(s.str(), {"--room", room, "--frames", std::to_string(frames)});
 
     std::map<int, wave_seen> waves;
     long long mission_timer_at = -1, mission_screen_at = -1;
     int last_spawners = 0, non_extra_over_cap = 0;
     double first_spyderk = -1, last_spyderk = -1;
     for (const support::sim_frame& d : run.dumps) {
-        if (d.room() != "area_forest") continue;
+        if (d.room() != room) continue;
         const long long frame = d.frame();
         const int wave = static_cast<int>(d.logic("wave"));
         last_spyderk = d.logic("spyderk");
@@ -119,3 +119,7 @@ TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) {
     ASSERT_GE(mission_screen_at, 0);
     EXPECT_NEAR(static_cast<double>(mission_screen_at - mission_timer_at), 100, 30);
 }
+
+TEST(mission_run, the_forest_from_wave_1_to_the_mission_end) { whole_mission("area_forest"); }
+
+TEST(mission_run, the_supermarket_from_wave_1_to_the_mission_end) { whole_mission("area_supermarket"); }

@@ -82,6 +82,7 @@ TEST(wave_spawner, it_races_along_the_route_from_the_room_origin_and_starts_it_a
 }
 
 TEST(wave_spawner, the_route_of_a_room_of_its_own_comes_first) {
+    support::add_test_assets();  // the game's catalogue first: loading it later would drop the route
     rt::path_info own;
     own.name = "spawner_route_t_play";
     own.points = {{0, 0}, {10, 0}};

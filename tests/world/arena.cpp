@@ -12,8 +12,8 @@ void register_types() {
     support::register_type<t_player>("t_player", {"o_players"});
 }
 
-room::room(std::vector<rt::placed_actor> actors, double w, double h)
-    : test_room((register_types(), std::vector<rt::room_data>{support::room("t_arena", w, h, std::move(actors))})) {
+room::room(std::vector<rt::placed_actor> actors, double w, double h, const std::string& name)
+    : test_room((register_types(), std::vector<rt::room_data>{support::room(name, w, h, std::move(actors))})) {
     box.w().start();
     if (!box.w().exists(type("game_logic"))) box.w().create(type("game_logic"), 0, 0);
     // The controller's start values must not leak into the rules under test.

@@ -23,7 +23,8 @@ void register_types();
 using support::type;
 
 struct room : support::test_room {
-    explicit room(std::vector<rt::placed_actor> actors = {}, double w = 1500, double h = 1500);
+    explicit room(std::vector<rt::placed_actor> actors = {}, double w = 1500, double h = 1500,
+                  const std::string& name = "t_arena");
 
     rt::actor* make(const char* type_name, double x, double y) { return create(type_name, x, y); }
 

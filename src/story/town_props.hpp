@@ -1,0 +1,29 @@
+// What the town of the story looks like: its roads laid over the pavement, the roofs of its
+// buildings, a bus, a checkpoint's sandbags, street lamps, the family's house and garden, the
+// petrol station and the family's car; the army base in the north with its hangars, tents,
+// containers, tower, wall and wire, and the supermarket with its aisles. Each is a picture of its own name that the rooms place,
+// at a depth by what it is (on the ground, standing among the units, or a roof over them); none
+// of them does anything, and the blocks that stop the units are placed with them.
+#pragma once
+
+#include "runtime/actor.hpp"
+#include "runtime/assets.hpp"
+#include "runtime/registry.hpp"
+
+namespace story {
+
+struct town_prop_kind {
+    const char* type;
+    const rt::sprite_ref* sprite;
+    double depth;
+    double speed = 0;  // frames a frame: a lamp that turns
+};
+
+class town_prop : public rt::actor {
+public:
+    void on_create() override;
+};
+
+void register_town_props(rt::registry& r);
+
+}  // namespace story
