@@ -116,6 +116,7 @@ void register_types(rt::registry& r) {
     r.add<old_school_fx_sav>("old_school_fx_sav");
     r.add<o_light_solo>("o_light_solo");
     r.add<o_surface_blur>("o_surface_blur");
+    r.add<switched_off>("o_meteo");  // the weather picker: rooms name their weather themselves
 
     // Switched off: made by others, gone at once.
     for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",
