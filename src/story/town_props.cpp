@@ -1,15 +1,13 @@
 #include "story/town_props.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace story {
 
 namespace {
-// Larger draws first: the ground under the stains, furniture and cars under the units, roofs and
-// lamps' light over them (a roof hides the wall blocks it stands on).
-constexpr double on_the_ground = 200, standing = 20, roof = -90;
+using prop_depth::on_the_ground, prop_depth::standing, prop_depth::roof;
 
 const rt::sprite_ref s_road_h{"town_road_h"}, s_road_v{"town_road_v"}, s_crossing{"town_crossing"};
 const rt::sprite_ref s_block_a{"town_block_a"}, s_block_b{"town_block_b"};
@@ -29,7 +27,7 @@ const rt::sprite_ref s_trolley{"shop_trolley"}, s_bunker{"base_bunker"}, s_truck
 const rt::sprite_ref s_breach{"base_breach"};
 // The base, the coast road and the harbour of the last episodes.
 const rt::sprite_ref s_sea{"coast_sea"}, s_planks{"coast_planks"}, s_foam{"coast_foam"}, s_sunrise{"coast_sunrise"};
-const rt::sprite_ref s_coast_tent{"coast_tent"}, s_radio{"coast_radio"}, s_rocks{"coast_rocks"}, s_warning{"coast_warning"};
+const rt::sprite_ref s_radio{"coast_radio"}, s_rocks{"coast_rocks"}, s_warning{"coast_warning"};
 const rt::sprite_ref s_container_red{"coast_container_red"}, s_container_blue{"coast_container_blue"};
 const rt::sprite_ref s_coast_crates{"coast_crates"}, s_bollard{"coast_bollard"}, s_breakwater{"coast_breakwater"};
 const rt::sprite_ref s_boat{"coast_boat"}, s_infected_dead{"coast_infected_dead"}, s_casings{"coast_casings"};
@@ -99,28 +97,36 @@ const town_prop_kind kinds[] = {
     {"coast_infected_dead", &s_infected_dead, on_the_ground - 2},
     {"coast_alan_fallen", &s_alan_fallen, on_the_ground - 2},
     {"coast_casings", &s_casings, on_the_ground - 3},
-    {"coast_radio", &s_radio, standing},
+    {"coast_radio", &s_radio, standing - 1},
     {"coast_crates", &s_coast_crates, standing},
     {"coast_bollard", &s_bollard, standing},
     {"coast_warning", &s_warning, standing - 1},
-    {"coast_tent", &s_coast_tent, roof},
     {"coast_container_red", &s_container_red, roof},
     {"coast_container_blue", &s_container_blue, roof},
     {"coast_rocks", &s_rocks, roof},
 };
+
+std::map<std::string, const town_prop_kind*>& registered() {
+    static std::map<std::string, const town_prop_kind*> by_type;
+    return by_type;
+}
 }  // namespace
 
 void town_prop::on_create() {
-    const auto* kind = std::find_if(std::begin(kinds), std::end(kinds),
-                                    [&](const town_prop_kind& k) { return type_name() == k.type; });
-    if (kind == std::end(kinds)) throw std::logic_error("town_prop serves no prop '" + type_name() + "'");
-    set_sprite(kind->sprite->id());
-    image_speed = kind->speed;
-    depth = kind->depth;
+    const auto it = registered().find(type_name());
+    if (it == registered().end()) throw std::logic_error("town_prop serves no prop '" + type_name() + "'");
+    set_sprite(it->second->sprite->id());
+    image_speed = it->second->speed;
+    depth = it->second->depth;
 }
 
-void register_town_props(rt::registry& r) {
-    for (const town_prop_kind& k : kinds) r.add<town_prop>(k.type);
+void register_props(rt::registry& r, std::span<const town_prop_kind> table) {
+    for (const town_prop_kind& k : table) {
+        registered()[k.type] = &k;
+        r.add<town_prop>(k.type);
+    }
 }
+
+void register_town_props(rt::registry& r) { register_props(r, kinds); }
 
 }  // namespace story
