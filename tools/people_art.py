@@ -51,6 +51,11 @@ PORTRAITS = {
     "alison_head": ("alison", "neutral"), "alison_head_vener": ("alison", "vener"), "alison_sad": ("alison", "sad"),
     "alison_head_cryvener": ("alison", "cryvener"),
     "amy_head_cry": ("amy", "cry"),
+    # The road to the sea: shock, silent anger, the pistol, and Amy turning.
+    "alan_head": ("alan", "neutral"), "phil_head_impress": ("phil", "impress"),
+    "alison_head_vener_notalk": ("alison", "vener_notalk"), "alison_head_gun": ("alison", "gun"),
+    "amy_head_zomb1": ("amy", "zomb1"), "amy_head_zomb2": ("amy", "zomb2"),
+    "amy_head_zomb3": ("amy", "zomb3"), "amy_head_zomb4": ("amy", "zomb4"),
 }
 
 MOOD_NOTES = {
@@ -65,11 +70,32 @@ MOOD_NOTES = {
     "die": "dying: ashen, the eyes closing over the frames, blood at the mouth",
     "dead": "dead: grey skin, eyes shut, blood dried at the mouth",
     "impress_notalk": "struck silent: eyes wide, brows high, the mouth fallen open",
+    "impress": "shocked: eyes wide, brows high, the mouth open",
+    "vener_notalk": "angry and silent: brows down, a flush, the lips pressed tight",
+    "gun": "calm and final, Stan's pistol held up beside her face",
+    "zomb1": "sick: pale, dark rings under the eyes, sweating",
+    "zomb2": "turning: a grey-green pallor, dark veins on the cheeks, red-rimmed eyes",
+    "zomb3": "almost gone: grey-green, black veins, pale clouding eyes, the mouth hanging open",
+    "zomb4": "turned: grey skin, white eyes, bared teeth and blood at the mouth",
 }
 
 # Which of the face's parts each mood takes: eyes, brows, mouth, and extras.
 WOUNDED = ("bleed", "bleed_no_talk", "die", "dead")
 PALE = {"bleed": "#d8b8a8", "bleed_no_talk": "#d8b8a8", "die": "#c8b8b0", "dead": "#a8aab0"}
+
+# The moods drawn part by part (face2): which eyes, brows and mouth each takes, and its extras.
+FACES = {
+    "impress": {"eyes": "wide", "brows": "high", "mouth": "gasp"},
+    "vener_notalk": {"eyes": "narrow", "brows": "down", "mouth": "pressed", "flush": True},
+    "gun": {"eyes": "open", "brows": "level", "mouth": "talk", "gun": True},
+    "zomb1": {"eyes": "open", "brows": "raised", "mouth": "talk", "pallor": 1},
+    "zomb2": {"eyes": "red", "brows": "raised", "mouth": "tremble", "pallor": 2},
+    "zomb3": {"eyes": "cloudy", "brows": "level", "mouth": "hang", "pallor": 3},
+    "zomb4": {"eyes": "white", "brows": "down", "mouth": "snarl", "pallor": 4},
+}
+
+# Amy's skin as she turns: paler, then greyer and greener at each stage.
+PALLOR = {1: ("#e8d4c4", "#b09484"), 2: ("#c8c8a8", "#8a9070"), 3: ("#a8b490", "#6a7a58"), 4: ("#98a488", "#5a6a4c")}
 
 MIRROR = {"mirror": "x", "pivot": [50, 50]}
 
@@ -218,6 +244,116 @@ def face(p, mood):
     return L
 
 
+def face2(p, mood):
+    """The faces of the later moods, part by part (FACES)."""
+    f = FACES[mood]
+    skin, skin_dark = PALLOR.get(f.get("pallor", 0), p["skin"])
+    stage = f.get("pallor", 0)
+    child = p.get("child")
+    ey = 50 if child else 49     # the eyes' line
+    my = 64 if child else 69     # the mouth's
+    L = []
+    L.append({"kind": "rect", "note": "the neck", "at": [42, 60], "size": [16, 18], "fill": skin_dark})
+    L.append({"kind": "ellipse", "note": "the ears", "center": [34, 52] if child else [31, 52], "radius": [3, 5] if child else [3.5, 6], "fill": skin_dark, **MIRROR})
+    if p.get("earrings"):
+        L.append({"kind": "circle", "note": "earrings", "center": [31, 59], "radius": 1.6, "fill": "#f0d060", **MIRROR})
+    L.append({"kind": "ellipse", "note": "the face", "center": [50, 50], "radius": [15, 18] if child else [18, 22], "fill": {"radial": [45, 44, 26], "stops": [skin, skin_dark]}})
+    if p.get("freckles") and stage < 2:
+        L.append({"kind": "circle", "note": "freckles", "center": [42, 55], "radius": 0.6, "fill": "#a0603a", "repeat": {"count": 3, "offset": [2, 0.6]}, **MIRROR})
+    if f.get("flush"):
+        L.append({"kind": "ellipse", "note": "an angry flush", "center": [40, 56], "radius": [5, 3], "fill": "#e0404060", **MIRROR})
+    if stage >= 1:
+        L.append({"kind": "ellipse", "note": "dark rings under the eyes", "center": [43, ey + 4], "radius": [4, 2], "fill": "#40304860" if stage < 3 else "#20183080", **MIRROR})
+    if stage == 1:
+        L.append({"kind": "circle", "note": "beads of sweat", "center": [40, 38], "radius": 1, "fill": "#e0f0ffc0", "repeat": {"count": 3, "offset": [9, 1.5]}})
+    if stage >= 2:
+        vein = "#4a3a5a" if stage == 2 else "#201828"
+        L.append({"kind": "line", "note": "veins spreading over the cheek", "points": [[36, 66], [38, 60], [36, 55], [39, 51]], "width": 0.9 + 0.3 * stage, "fill": vein, "opacity": 0.7, **MIRROR})
+        L.append({"kind": "line", "points": [[38, 60], [42, 59]], "width": 0.8 + 0.2 * stage, "fill": vein, "opacity": 0.6, **MIRROR})
+    if p.get("stubble"):
+        L.append({"kind": "ellipse", "note": "stubble", "center": [50, 64], "radius": [14, 8], "fill": {"noise": ["#00000000", "#5a402860"], "scale": 1, "seed": 3}, "blend": "atop"})
+    eyes = f["eyes"]
+    if eyes == "open":
+        L.append({"kind": "ellipse", "note": "the eyes", "center": [43, ey], "radius": [2.3, 1.7], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "circle", "note": "a glint in each eye", "center": [43.8, ey - 0.6], "radius": 0.6, "fill": "#ffffffc0", **MIRROR})
+    elif eyes == "down":
+        L.append({"kind": "ellipse", "note": "eyes cast down", "center": [43, ey + 1.2], "radius": [2.3, 1.1], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "line", "note": "heavy lids", "points": [[40, ey], [46, ey]], "width": 1.2, "fill": skin_dark, **MIRROR})
+    elif eyes == "shut":
+        L.append({"kind": "arc", "note": "eyes shut tight", "center": [43, ey - 1.5], "radius": 3, "width": 1.4, "start": 200, "sweep": 140, "fill": "#18120e", **MIRROR})
+    elif eyes == "wide":
+        L.append({"kind": "ellipse", "note": "eyes wide open", "center": [43, ey], "radius": [3.2, 3.0], "fill": "#f4f0ea", **MIRROR})
+        L.append({"kind": "circle", "note": "small pupils", "center": [43, ey], "radius": 1.3, "fill": "#18120e", **MIRROR})
+    elif eyes == "narrow":
+        L.append({"kind": "ellipse", "note": "narrowed eyes", "center": [43, ey + 1], "radius": [2.5, 1.1], "fill": "#18120e", **MIRROR})
+    elif eyes == "wet":
+        L.append({"kind": "ellipse", "note": "wet eyes", "center": [43, ey], "radius": [2.4, 1.6], "fill": "#18120e", **MIRROR})
+        L.append({"kind": "circle", "center": [43.8, ey - 0.5], "radius": 0.8, "fill": "#ffffffd0", **MIRROR})
+        L.append({"kind": "ellipse", "note": "red rims", "center": [43, ey + 2.5], "radius": [3, 1], "fill": "#d0505080", **MIRROR})
+    elif eyes == "red":
+        L.append({"kind": "ellipse", "note": "bloodshot eyes", "center": [43, ey], "radius": [2.6, 2.0], "fill": "#e8c0b8", **MIRROR})
+        L.append({"kind": "circle", "center": [43, ey], "radius": 1.2, "fill": "#18120e", **MIRROR})
+        L.append({"kind": "ring", "note": "red rims", "center": [43, ey], "radius": [2.8, 2.2], "width": 0.8, "fill": "#c03030", **MIRROR})
+    elif eyes == "cloudy":
+        L.append({"kind": "ellipse", "note": "clouding eyes", "center": [43, ey], "radius": [2.7, 2.1], "fill": "#d8c8b0", **MIRROR})
+        L.append({"kind": "circle", "note": "pale pupils", "center": [43, ey], "radius": 1.1, "fill": "#8a8070", **MIRROR})
+        L.append({"kind": "ring", "center": [43, ey], "radius": [2.9, 2.3], "width": 0.9, "fill": "#a02020", **MIRROR})
+    elif eyes == "white":
+        L.append({"kind": "ellipse", "note": "white, empty eyes", "center": [43, ey], "radius": [2.8, 2.2], "fill": "#f0f0e0", **MIRROR})
+        L.append({"kind": "ring", "center": [43, ey], "radius": [3, 2.4], "width": 1, "fill": "#901818", **MIRROR})
+    brow = p["hair_dark"]
+    brows = f["brows"]
+    if brows == "down":
+        L.append({"kind": "line", "note": "brows drawn down", "points": [[37, 43], [47, 46.5]], "width": 2.6, "fill": brow, **MIRROR})
+    elif brows == "raised":
+        L.append({"kind": "line", "note": "brows raised in the middle", "points": [[37, 44.5], [47, 41.5]], "width": 2.2, "fill": brow, **MIRROR})
+    elif brows == "high":
+        L.append({"kind": "arc", "note": "brows lifted high", "center": [43, 44], "radius": 4.5, "width": 2, "start": 30, "sweep": 120, "fill": brow, **MIRROR})
+    else:
+        L.append({"kind": "line", "note": "brows", "points": [[38, 44], [47, 43]], "width": 2.2, "fill": brow, **MIRROR})
+    L.append({"kind": "line", "note": "the nose", "points": [[50, 51], [48.5, 59], [51.5, 59.5]], "width": 1.4, "fill": "#00000040"})
+    mouth = f["mouth"]
+    lips = "#5a1814" if stage < 3 else "#2a1018"
+    if mouth == "closed":
+        L.append({"kind": "line", "note": "the mouth closed", "points": [[45, my], [55, my]], "width": 1.5, "fill": "#6a2018"})
+    elif mouth == "pressed":
+        L.append({"kind": "line", "note": "lips pressed tight", "points": [[44, my + 0.5], [50, my - 0.5], [56, my + 0.5]], "width": 2, "fill": "#6a2018"})
+    elif mouth == "down":
+        L.append({"kind": "arc", "note": "the mouth turned down", "center": [50, my + 3.5], "radius": 5, "width": 1.5, "start": 40, "sweep": 100, "fill": "#6a2018"})
+    elif mouth == "tremble":
+        L.append({"kind": "arc", "note": "a mouth turned down, trembling", "center": [50, my + 3], "radius": 5, "width": 1.6, "start": 30, "sweep": 120, "fill": lips, "offset": {"each": [[0, 0], [0.6, 0.3], [-0.5, 0.2], [0.3, -0.2]]}})
+    elif mouth == "gasp":
+        L.append({"kind": "ellipse", "note": "the mouth open in shock", "center": [50, my], "radius": {"each": [[3.2, 4], [3.4, 4.4], [3.2, 4.1], [3.5, 4.5]]}, "fill": "#3a1010"})
+    elif mouth == "shout":
+        L.append({"kind": "rect", "note": "bared teeth, shouting", "center": [50, my - 1], "size": {"each": [[11, 4], [12, 6], [11, 5], [12, 7]]}, "radius": 1.5, "fill": "#4a1410"})
+        L.append({"kind": "rect", "center": [50, my - 1.8], "size": {"each": [[9, 1.6], [10, 2], [9, 1.8], [10, 2.2]]}, "fill": "#f0ece0"})
+    elif mouth == "hang":
+        L.append({"kind": "ellipse", "note": "the mouth hanging open", "center": [50, my + 1], "radius": {"each": [[3.5, 3], [3.8, 3.6], [3.5, 3.3], [3.8, 3.8]]}, "fill": "#1a0808"})
+    elif mouth == "snarl":
+        L.append({"kind": "rect", "note": "a snarl", "center": [50, my], "size": {"each": [[12, 6], [13, 8], [12, 7], [13, 8.5]]}, "radius": 2, "fill": "#200808"})
+        L.append({"kind": "rect", "note": "teeth", "center": [50, my - 2], "size": {"each": [[10, 1.8], [11, 2], [10, 1.9], [11, 2.1]]}, "fill": "#e0d8b8"})
+        L.append({"kind": "line", "note": "blood running from the mouth", "points": [[54, my + 2], [55, my + 7], [54.5, my + 11]], "width": 1.8, "fill": "#8a1010"})
+    else:
+        L.append({"kind": "ellipse", "note": "the mouth, opening and closing as they talk", "center": [50, my], "radius": {"each": [[4.5, 0.9], [5, 2.2], [4.2, 3.2], [5, 1.7]]}, "fill": lips})
+    if f.get("tears") == "heavy":
+        L.append({"kind": "line", "note": "tears running down", "points": [[42, 51], [40, 60], [40.5, 70]], "width": 1.8, "fill": "#9ad0ffc0", "offset": {"each": [[0, 0], [0, 1], [0, 2], [0, 3]]}, **MIRROR})
+    elif f.get("tears") == "light":
+        L.append({"kind": "line", "note": "tears", "points": [[41, 53], [40, 60], [40.5, 66]], "width": 1.4, "fill": "#9ad0ffb0", "offset": {"each": [[0, 0], [0, 1], [0, 2], [0, 3]]}, **MIRROR})
+    if p.get("beard"):
+        L.append({"kind": "polygon", "note": "the beard, round the mouth", "points": [[33, 56], [36, 70], [44, 78], [50, 80], [56, 78], [64, 70], [67, 56], [60, 64], [56, 65], [50, 63], [44, 65], [40, 64]], "fill": lin(56, 80, (p["hair"], p["hair_dark"]))})
+    return L
+
+
+def pistol():
+    """Stan's pistol, held up in her hand beside her face, the muzzle toward the sky."""
+    return [
+        {"kind": "ellipse", "note": "her hand round the grip", "center": [80, 80], "radius": [7, 8], "fill": {"radial": [78, 77, 9], "stops": ["#f4d0b4", "#c8957a"]}},
+        {"kind": "rect", "note": "the slide", "at": [76, 44], "size": [8, 30], "radius": 1.5, "fill": lin(44, 74, ("#4a4e56", "#22252a"))},
+        {"kind": "rect", "note": "the grip", "at": [75, 70], "size": [10, 9], "radius": 2, "fill": "#1a1c20"},
+        {"kind": "line", "note": "a glint on the steel", "points": [[78, 47], [78, 70]], "width": 1, "fill": "#a0a8b4", "opacity": 0.8},
+    ]
+
+
 def portrait(person, mood):
     p = PEOPLE[person]
     c0, c1 = p["clothes"]
@@ -243,8 +379,10 @@ def portrait(person, mood):
         layers.append({"kind": "polygon", "note": "the collar", "points": [[40, 76], [50, 86], [60, 76]], "fill": c1})
         if mood in WOUNDED:
             layers.append({"kind": "ellipse", "note": "blood soaking the clothes", "center": [62, 94], "radius": [16, 10], "fill": "#7a0c0ad0" if mood != "dead" else "#4a0806e0"})
-        layers += face(p, mood)
+        layers += face2(p, mood) if mood in FACES else face(p, mood)
         layers += hair_front(p)
+        if FACES.get(mood, {}).get("gun"):
+            layers += pistol()
     return {"size": [100, 100], "frames": 4, "origin": "center", "bbox": "none",
             "recipe": {"note": p["note"] + " " + MOOD_NOTES[mood].capitalize() + ".", "outline": "#0c0a08", "layers": layers}}
 

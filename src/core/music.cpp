@@ -13,6 +13,7 @@ const rt::type_ref t_o_monster{"o_monster"};
 const rt::type_ref t_no_zik{"no_zik"};
 const rt::sound_ref snd_action2{"action2"};
 const rt::sound_ref snd_ambient1{"ambient1"};
+const rt::sound_ref snd_endtheme{"endtheme"};
 const rt::sound_ref battle_tracks[] = {rt::sound_ref{"battleloop1"}, rt::sound_ref{"battleloop2"},
                                        rt::sound_ref{"battleloop3"}};
 constexpr int music_priority = 5;
@@ -81,11 +82,13 @@ void loops_logic::fields(rt::field_visitor& v) {
 }
 
 // Every menu room holds one: the theme goes on from room to room rather than starting a second
-// time over itself.
+// time over itself. The story's end theme, which plays on from the last scene into the episode
+// menu, keeps the menu's theme waiting until it has ended, so the two never sound together.
 void music_logic::on_create() {
     auto& a = w().sound();
     a.set_gain(snd_action2.id(), theme_gain);
-    if (!a.is_playing(snd_action2.id())) a.play(snd_action2.id(), music_priority, false);
+    if (!a.is_playing(snd_action2.id()) && !a.is_playing(snd_endtheme.id()))
+        a.play(snd_action2.id(), music_priority, false);
 }
 
 void music_logic::on_step() {
@@ -100,7 +103,7 @@ void music_logic::on_step() {
         }
         stop_if_playing(a, theme);
     } else {
-        if (!a.is_playing(theme)) {
+        if (!a.is_playing(theme) && !a.is_playing(snd_endtheme.id())) {
             a.set_gain(theme, theme_gain);
             a.play(theme, music_priority, false);
         }

@@ -49,7 +49,6 @@ private:
 };
 
 struct unbuilt {
-    static inline const unbuilt_type phil{"phil"};
     static inline const unbuilt_type mission_logic10{"mission_logic10"};
 };
 

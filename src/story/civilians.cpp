@@ -9,6 +9,8 @@ namespace story {
 namespace {
 const rt::skeleton_ref skel_civil{"skel_civil"};
 const rt::sprite_ref s_amy_fallen{"spr_amy_fallen"};
+const rt::sprite_ref s_phil_fallen{"spr_phil_fallen"};
+const rt::skeleton_ref skel_alison_end{"skel_alison_end"};
 const rt::type_ref t_amy{"amy"};
 }  // namespace
 
@@ -27,6 +29,18 @@ void civil_amy::on_destroy() { w().create(t_amy, x, y); }
 
 void amy::on_create() {
     set_sprite(s_amy_fallen.id());
+    image_speed = 0;
+}
+
+void civil_alison_end::on_create() {
+    set_skeleton(skel_alison_end.id());
+    skeleton()->set_skin("alison");
+    skeleton()->set_animation("idle");
+    image_xscale = image_yscale = civilian::scale;
+}
+
+void phil::on_create() {
+    set_sprite(s_phil_fallen.id());
     image_speed = 0;
 }
 

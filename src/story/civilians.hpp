@@ -1,7 +1,8 @@
 // The people of the town in the story's scenes: Alan and his brother John, their friend Phil,
 // Stan, his wife Alison and their daughter Amy. Each stands as a figure in its own clothes (the
 // same figure the players wear in the levels, without a gun), breathing in place; the cinematic
-// camera finds the one who speaks by its anchor. Amy taken leaves her body where she stood.
+// camera finds the one who speaks by its anchor. Amy taken leaves her body where she stood, and
+// Phil fallen in the last stand leaves his.
 #pragma once
 
 #include "runtime/actor.hpp"
@@ -40,6 +41,20 @@ public:
 
 // Where Amy fell.
 class amy : public rt::actor {
+public:
+    void on_create() override;
+};
+
+// Alison at the end of the road, with Stan's pistol: a figure of her own, which the scene turns
+// from standing to aiming (`vise`) and, after the shot, to lowering the gun (`prepare`). The
+// figure's data blends the two over a single frame, so the gun drops at once.
+class civil_alison_end : public rt::actor {
+public:
+    void on_create() override;
+};
+
+// Where Phil fell on the dock.
+class phil : public rt::actor {
 public:
     void on_create() override;
 };

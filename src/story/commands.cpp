@@ -11,6 +11,7 @@
 #include "runtime/fields.hpp"
 #include "runtime/skeleton.hpp"
 #include "runtime/world.hpp"
+#include "screens/credits.hpp"
 
 namespace story {
 
@@ -119,9 +120,10 @@ command read_line(const std::string& s, const std::filesystem::path& file, const
         c.type = r.type(w[1], false);
         c.animation = w[2];
     } else if (verb == "run") {
-        need(2, "run reset");
-        if (w[1] != "reset") r.bad("the form is 'run reset'");
-        c.what = command::kind::run_reset;
+        need(2, "run reset' or 'run rateordie");
+        if (w[1] == "reset") c.what = command::kind::run_reset;
+        else if (w[1] == "rateordie") c.what = command::kind::run_rateordie;
+        else r.bad("the form is 'run reset' or 'run rateordie'");
     } else {
         r.bad("unknown command '" + verb + "'");
     }
@@ -157,6 +159,9 @@ void act(rt::world& w, const command& c) {
         break;
     case command::kind::run_reset:
         if (core::game_logic* g = core::controller(w)) g->run_reset();
+        break;
+    case command::kind::run_rateordie:
+        screens::rateordie(w);
         break;
     case command::kind::when: {
         rt::actor* a = w.first(c.type);

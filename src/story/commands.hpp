@@ -1,6 +1,6 @@
 // The small commands that the story's data writes for what a page, a stop or a card does to the
 // world: make an actor, remove one, set a field, play a sound, switch a figure's animation, the
-// run reset, and a test on a field. They are read and checked when the data loads (the types,
+// run reset, the feedback question, and a test on a field. They are read and checked when the data loads (the types,
 // fields and sounds they name must exist), so a misspelt name stops the game at start-up with
 // the file and the place, never in the middle of a scene.
 #pragma once
@@ -18,7 +18,7 @@ namespace rt { class world; }
 namespace story {
 
 struct command {
-    enum class kind { create, create_at, remove, set, play, animation, run_reset, when };
+    enum class kind { create, create_at, remove, set, play, animation, run_reset, run_rateordie, when };
     kind what = kind::create;
     std::string text;           // as the data writes it, for messages and tests
     rt::type_id type = -1;      // the actors it makes, removes, sets, switches or tests
@@ -35,7 +35,8 @@ struct command {
 
 // Reads one command: a string such as "create fadein", "create flash_gun_end at civil_alison_end",
 // "remove civil_amy", "set car_cine.yy -100", "play helpcri unless playing", "play endtheme unless
-// playing pitch 1 gain 0.5", "animation civil_alison_end vise", "run reset", or an object
+// playing pitch 1 gain 0.5", "animation civil_alison_end vise", "run reset", "run rateordie" (the
+// once-only feedback question at the end of the story), or an object
 // {"if": "game_logic.episodelock = 9", "then": [...]}. Throws std::runtime_error naming `file`
 // and `where`.
 command read_command(const nlohmann::json& j, const std::filesystem::path& file, const std::string& where);

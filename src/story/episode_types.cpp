@@ -35,6 +35,8 @@ void register_episode_types(rt::registry& r) {
     r.add<civil_alison>("civil_alison");
     r.add<civil_amy>("civil_amy");
     r.add<amy>("amy");
+    r.add<civil_alison_end>("civil_alison_end");
+    r.add<phil>("phil");
     r.add<pointcam>("pointcam");
     r.add<car_cine>("car_cine");
 
@@ -71,6 +73,10 @@ void register_episode_types(rt::registry& r) {
 
     // The army car the convoy's scene finds wrecked.
     r.add_start_code("wrecked", [](rt::actor& a) { rt::set_field(a, "destroy", 1); });
+    // There but not seen: a block whose look comes from what stands on it (the sea's edge, a
+    // container, the room's edge), or a figure the camera looks at where another figure of the
+    // same person stands (Alison in the scene where she holds the pistol).
+    r.add_start_code("unseen", [](rt::actor& a) { a.visible = false; });
 }
 
 }  // namespace story

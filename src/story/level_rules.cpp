@@ -18,6 +18,10 @@ const rt::type_ref t_spiderboss{"spiderboss"};
 const rt::type_ref t_search_cursor{"search_cursor"};
 const rt::type_ref t_o_monster{"o_monster"};
 const rt::type_ref t_mission_logic6{"mission_logic6"};
+const rt::sound_ref a_emotion{"emotion"};
+const rt::type_ref t_turelec{"turelec"};
+const rt::type_ref t_o_players{"o_players"};
+const rt::type_ref t_fadeinlong{"fadeinlong"};
 
 const core::text_key k_obj1{"obj1"};  // OBJECTIVE: SURVIVE
 const core::text_key k_obj2{"obj2"};  // OBJECTIVE: PROTECT THE FAMILY
@@ -27,6 +31,9 @@ const core::text_key k_obj5{"obj5"};  // OBJECTIVE: KILL THIS MONSTER
 const core::text_key k_obj6{"obj6"};  // OBJECTIVE: SECURE THE ENTRY
 const core::text_key k_obj7{"obj7"};  // OBJECTIVE: FIND RESOURCES
 const core::text_key k_obj8{"obj8"};  // OBJECTIVE: RETURN TO THE BASE
+const core::text_key k_obj9{"obj9"};  // OBJECTIVE: SURVIVE DURING THE NIGHT
+const core::text_key k_obj10{"obj10"};  // OBJECTIVE: DESTROY GENERATORS
+const core::text_key k_obj11{"obj11"};  // OBJECTIVE: SHOOT THE MAXIMUM OF INFECTED
 
 level_end wave_goal(double goal) {
     level_end e;
@@ -59,6 +66,25 @@ level_end both_bosses_down() {
     e.plays_gain = 1.5;
     return e;
 }
+
+level_end none_left(std::vector<const rt::type_ref*> types) {
+    level_end e;
+    e.none_of = std::move(types);
+    return e;
+}
+
+// The last stand is over when no one stands: the battle falls silent for the sad theme, and the
+// slow fade takes the room on even under the game-over screen. While the sad theme plays the
+// test holds back, so the fade is made once (again only if the theme ends before the room does).
+level_end last_stand() {
+    level_end e = none_left({&t_o_players});
+    e.silent = &a_emotion;
+    e.after_game_over = true;
+    e.stops_battle_loop = true;
+    e.plays = &a_emotion;
+    e.fade = &t_fadeinlong;
+    return e;
+}
 }  // namespace
 
 std::vector<controller_kind>& controller_kinds() {
@@ -76,6 +102,10 @@ std::vector<controller_kind>& controller_kinds() {
         // EPISODE VII: Alan and Phil, chased by the spiders to the boss theme wherever it stands.
         {.type = "mission_logic6", .skin1 = 2, .skin2 = 4, .everywhere = {&a_bosstheme, false},
          .silenced_at_room_end = &a_bosstheme, .counts_bosses = true},
+        // EPISODES VIII, IX and X: Alan, and Phil beside him.
+        {.type = "mission_logic7", .skin1 = 2, .skin2 = 4},
+        {.type = "mission_logic8", .skin1 = 2, .skin2 = 4},
+        {.type = "mission_logic9", .skin1 = 2, .skin2 = 4},
     };
     return kinds;
 }
@@ -107,6 +137,17 @@ std::vector<level_rule>& level_rules() {
         // EPISODE VII: the night road back to the base; the wave counter is left as it was.
         {.type = "mission_logic6", .room = "solo_lvl6A", .money = 5000, .end = both_bosses_down(), .objective = &k_obj8,
          .bigarak = 2, .midarak = 1},
+        // EPISODE VIII: the night of the storm at the base.
+        {.type = "mission_logic7", .room = "solo_lvl7A", .money = 7000, .wave = 2, .end = wave_goal(6), .objective = &k_obj9},
+        // EPISODE IX: the coast road, where the fence's generators cannot fall, starts with the
+        // Infected it places and ends as their wave is cleared; at the fence itself the
+        // generators are the goal.
+        {.type = "mission_logic8", .room = "solo_lvl8A", .money = 10000, .wave = 3, .hold = {&t_turelec, "life", 200}, .end = wave_goal(4), .objective = &k_obj1},
+        {.type = "mission_logic8", .room = "solo_lvl8B", .money = 10000, .wave = 4, .end = none_left({&t_turelec, &t_o_monster}), .objective = &k_obj10},
+        // EPISODE X: the harbour, then the last stand on the dock from wave 12 on, with every
+        // weapon the two have left.
+        {.type = "mission_logic9", .room = "solo_lvl9A", .money = 5000, .wave = 5, .end = wave_goal(7), .objective = &k_obj1},
+        {.type = "mission_logic9", .room = "solo_lvl9B", .money = 10000, .wave = 11, .kit = &kit_b, .end = last_stand(), .objective = &k_obj11},
     };
     return rules;
 }

@@ -27,6 +27,13 @@ const rt::sprite_ref s_shop_roof{"shop_roof"}, s_shop_doors{"shop_doors"}, s_sho
 const rt::sprite_ref s_shelf{"shop_shelf"}, s_shelf_b{"shop_shelf_b"}, s_checkout{"shop_checkout"}, s_freezer{"shop_freezer"};
 const rt::sprite_ref s_trolley{"shop_trolley"}, s_bunker{"base_bunker"}, s_truck{"spr_car_cine"};
 const rt::sprite_ref s_breach{"base_breach"};
+// The base, the coast road and the harbour of the last episodes.
+const rt::sprite_ref s_sea{"coast_sea"}, s_planks{"coast_planks"}, s_foam{"coast_foam"}, s_sunrise{"coast_sunrise"};
+const rt::sprite_ref s_coast_tent{"coast_tent"}, s_radio{"coast_radio"}, s_rocks{"coast_rocks"}, s_warning{"coast_warning"};
+const rt::sprite_ref s_container_red{"coast_container_red"}, s_container_blue{"coast_container_blue"};
+const rt::sprite_ref s_coast_crates{"coast_crates"}, s_bollard{"coast_bollard"}, s_breakwater{"coast_breakwater"};
+const rt::sprite_ref s_boat{"coast_boat"}, s_infected_dead{"coast_infected_dead"}, s_casings{"coast_casings"};
+const rt::sprite_ref s_alan_fallen{"coast_alan_fallen"};
 
 const town_prop_kind kinds[] = {
     {"town_road_h", &s_road_h, on_the_ground},
@@ -81,6 +88,25 @@ const town_prop_kind kinds[] = {
     {"shop_roof", &s_shop_roof, roof},
     // Phil's truck, parked.
     {"parked_truck", &s_truck, standing},
+    // The sea under everything, the surf and the sunrise over it; then the pier, the dead and
+    // the spent cases of the last stand on the ground.
+    {"coast_sea", &s_sea, on_the_ground + 2},
+    {"coast_sunrise", &s_sunrise, on_the_ground + 1},
+    {"coast_foam", &s_foam, on_the_ground + 1},
+    {"coast_boat", &s_boat, on_the_ground + 1},
+    {"coast_breakwater", &s_breakwater, on_the_ground},
+    {"coast_planks", &s_planks, on_the_ground},
+    {"coast_infected_dead", &s_infected_dead, on_the_ground - 2},
+    {"coast_alan_fallen", &s_alan_fallen, on_the_ground - 2},
+    {"coast_casings", &s_casings, on_the_ground - 3},
+    {"coast_radio", &s_radio, standing},
+    {"coast_crates", &s_coast_crates, standing},
+    {"coast_bollard", &s_bollard, standing},
+    {"coast_warning", &s_warning, standing - 1},
+    {"coast_tent", &s_coast_tent, roof},
+    {"coast_container_red", &s_container_red, roof},
+    {"coast_container_blue", &s_container_blue, roof},
+    {"coast_rocks", &s_rocks, roof},
 };
 }  // namespace
 

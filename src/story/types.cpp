@@ -4,6 +4,7 @@
 
 #include "runtime/registry.hpp"
 #include "story/cam_cine.hpp"
+#include "story/cam_endscene.hpp"
 #include "story/cards.hpp"
 #include "story/dialogue_box.hpp"
 #include "story/episode_types.hpp"
@@ -23,6 +24,7 @@ void register_types(rt::registry& r, const std::filesystem::path& data_dir) {
     }
     r.add<screen_noise>("screen_noise");
     r.add<cam_cine>("cam_cine");
+    r.add<cam_endscene>("cam_endscene").collides({"debris_wall"});
 
     // The figures of the prologue's scenes.
     r.add<colo_cine>("colo_cine");

@@ -14,6 +14,7 @@ const rt::type_ref t_IA_Boosterz{"IA_Boosterz"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
 const rt::type_ref t_zomb{"zomb"};
 const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_phil{"phil"};
 const rt::type_ref t_mission_logic5{"mission_logic5"};
 
 const ai_fighter::traits mate{.legs = t_leg_ia, .first_step_check = 5, .step_gain = 0.2};
@@ -31,11 +32,14 @@ void IA_2::on_create() {
 void IA_2::on_outside_room() { remove(); }
 
 // Its fall: in the story the game is lost unless a spider boss fights; in the infection it rises
-// as a walker.
+// as a walker. On the dock of the last stand Phil falls as player 2 does there: where he lies is
+// marked and player 1 fights on, since that level ends only when no one stands.
 void IA_2::on_destroy() {
     rt::world& wd = w();
     core::game_logic* g = core::controller(wd);
-    if (g && rt::approx(g->story, 1) && !wd.exists(t_spiderboss) && !wd.exists(t_o_dead_txt))
+    const bool last_stand = wd.room_name() == "solo_lvl9B";
+    if (last_stand) wd.create(t_phil, x, y);
+    if (g && rt::approx(g->story, 1) && !wd.exists(t_spiderboss) && !wd.exists(t_o_dead_txt) && !last_stand)
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
     fall(t_zomb);
 }

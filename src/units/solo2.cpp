@@ -1,6 +1,5 @@
 #include "units/solo2.hpp"
 
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/world.hpp"
 #include "units/legs.hpp"
@@ -11,6 +10,7 @@ namespace units {
 namespace {
 const rt::type_ref t_leg_solo2{"leg_solo2"};
 const rt::type_ref t_spiderboss{"spiderboss"};
+const rt::type_ref t_phil{"phil"};
 const rt::type_ref t_o_johnn_creep{"o_johnn_creep"};
 const rt::type_ref t_marketp2{"marketp2"};
 const rt::type_ref t_turretmarket_p2{"turretmarket_p2"};
@@ -46,9 +46,6 @@ constexpr double story_game_over = 40, last_boss_game_over = 35;
 
 bool is_set(double v) { return rt::approx(v, 1); }
 
-void create_if_built(rt::world& w, const core::unbuilt_type& t, double x, double y) {
-    if (t.id() >= 0) w.create(t.id(), x, y);
-}
 void remove_all(rt::world& w, rt::type_id t) {
     w.for_each(t, [](rt::actor& a) { a.remove(); });
 }
@@ -133,7 +130,7 @@ void solo2::on_destroy() {
     const bool story = g && rt::approx(g->story, 1);
     const std::string& room = wd.room_name();
     const int spider_bosses = wd.count(t_spiderboss);
-    if (room == "solo_lvl9B") create_if_built(wd, core::unbuilt::phil, x, y);
+    if (room == "solo_lvl9B") wd.create(t_phil, x, y);
     if (story && spider_bosses == 0 && !wd.exists(t_o_dead_txt) && room != "solo_lvl9B")
         g->set_timer(core::game_logic::game_over_timer, story_game_over);
     remove_all(wd, t_turretmarket_p2);

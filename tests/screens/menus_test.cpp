@@ -120,10 +120,9 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
     front f;
     f.g().episodelock = 11;
     f.enter("r_menustory");
-    for (int i = 0; i <= 6; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds the first seven episodes: " << i;
-    EXPECT_EQ(f.shown("LOCKED"), 3u);
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds every episode but the secret one: " << i;
+    EXPECT_EQ(f.shown("LOCKED"), 0u);
     EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
-    f.tap("mission7");
     f.tap("mission10");
     EXPECT_EQ(f.room(), "r_menustory");
     f.in().mouse_move(0, 0);

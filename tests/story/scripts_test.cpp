@@ -66,6 +66,8 @@ TEST(story_data, a_damaged_page_table_names_its_page_and_fault) {
         {table(t + R"(, {"page": 2, "stop": ["create fadein", "play click_snd loudly 2"]})"), "unknown option 'loudly'"},
         {table(t + R"(, {"page": 2, "stop": ["create fadein", "create o_market_par"]})"), "'o_market_par' is a group type"},
         {table(t + R"(, {"page": 2, "stop": ["create fadein", "jump"]})"), "unknown command 'jump'"},
+        {table(t + R"(, {"page": 2, "stop": ["create fadein", "run rateordie"]})"), ""},
+        {table(t + R"(, {"page": 2, "stop": ["create fadein", "run credits"]})"), "the form is 'run reset' or 'run rateordie'"},
         {table(t + R"(, {"page": 2, "stop": ["create fadein", {"if": "game_logic.episodelock 9", "then": []}]})"),
          "the form is 'TYPE.FIELD = VALUE'"},
         {table(t + "," + s, ""), "a box with a camera needs the text 'light_engine'"},

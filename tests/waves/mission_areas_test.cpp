@@ -1,6 +1,7 @@
-// The eight mission areas through game_sim: each is entered under each of the five rules and
-// reaches its first wave with what the mission needs placed, and walkers set down anywhere on
-// an area's spawner route find their way to the players through its streets, aisles and yards.
+// The eight mission areas: each is entered under each of the five rules and reaches its first
+// wave with what the mission needs placed, opens through its own title card and briefing, and
+// walkers set down anywhere on its spawner route find their way to the players through its
+// streets, aisles and yards.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +107,21 @@ TEST(mission_areas, every_area_under_every_rule_reaches_its_first_wave) {
             for (const auto* spawner : wave.actors("zomb_gen"))
                 EXPECT_LT(distance_to_route(route, (*spawner)["x"].get<double>(), (*spawner)["y"].get<double>()), 1.0);
         }
+    }
+}
+
+TEST(mission_areas, each_title_card_leads_to_its_own_briefing_and_that_to_its_own_level) {
+    // The card and the briefing both move on to the next room of the order.
+    const rt::room_order& rooms = game::setup();
+    for (const std::string& room : areas) {
+        SCOPED_TRACE(room);
+        const std::string place = room.substr(std::string("area_").size());
+        const rt::room_data* brief = rooms.next_after("mission_title_" + place);
+        ASSERT_NE(brief, nullptr);
+        EXPECT_EQ(brief->name, "mission_brief_" + place);
+        const rt::room_data* level = rooms.next_after(brief->name);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->name, room);
     }
 }
 
