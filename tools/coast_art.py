@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the story's last three episodes and writes data/art/sprites/coast.json:
-the base's yard at night, the coast road, the harbour's quay, pier and sea, the props that stand
+the coast road, the harbour's quay, pier and sea, the props that stand
 on them, the dead of the last stand, the radio the call comes through, and Alison's pistol.
 
 Grounds are 128 x 128 tiles (a room tiles its ground picture); the sea and the planks of the pier
@@ -46,13 +46,6 @@ def ground(note, base, grain, seed, extra):
 SPRITES = {}
 
 # ---- grounds -------------------------------------------------------------------------------
-SPRITES["spr_ground_base_night"] = ground(
-    "The army base's yard at night: packed dark earth and gravel, a tyre rut, tiled.", "#2c2a26", ("#24221e", "#3a3630"), 31,
-    [{"kind": "rect", "fill": noise("#00000000", "#5a544a90", 0.8, 32, 1), "note": "gravel"},
-     {"kind": "ellipse", "note": "a patch of churned mud", "center": [84, 40], "radius": [22, 12], "fill": "#1e1c18", "opacity": 0.35, "feather": 8},
-     {"kind": "circle", "note": "stones", "center": [20, 100], "radius": 2, "fill": "#4a463e"},
-     {"kind": "circle", "center": [104, 112], "radius": 1.5, "fill": "#4e4a42"}])
-
 SPRITES["spr_ground_dune"] = ground(
     "The coast at night: grey sand and tufts of dry grass by the road, tiled.", "#4a463a", ("#3c392f", "#5a5546"), 41,
     [{"kind": "line", "note": "tufts of grass", "points": [[20, 30], [24, 20], [26, 31], [30, 22], [31, 31]], "width": 1.4, "fill": "#5e6640", "opacity": 0.8},
@@ -97,17 +90,7 @@ SPRITES["coast_foam"] = sprite(
      {"kind": "ellipse", "center": [20, 20], "radius": [16, 4], "fill": "#ffffffb0", "feather": 2, "repeat": {"count": 4, "offset": [30, 0]}}],
     origin=[0, 0])
 
-# ---- the base -------------------------------------------------------------------------------
-SPRITES["coast_tent"] = sprite(
-    "An army tent seen from above: olive canvas over a ridge pole, guy ropes out to the pegs.", (176, 128),
-    [{"kind": "line", "note": "guy ropes", "points": [[4, 10], [30, 30]], "width": 1, "fill": "#c8c0a0", "mirror": "xy", "pivot": [88, 64]},
-     {"kind": "rect", "note": "the canvas", "at": [24, 20], "size": [128, 88], "radius": 6,
-      "fill": lin([24, 20], [24, 108], ("#5a6440", "#4a5434", "#5a6440"))},
-     {"kind": "rect", "note": "the shaded side", "at": [24, 64], "size": [128, 44], "radius": 6, "fill": "#00000040", "blend": "atop"},
-     {"kind": "line", "note": "the ridge", "points": [[24, 64], [152, 64]], "width": 3, "fill": "#3a4228"},
-     {"kind": "rect", "note": "the door flap", "at": [146, 50], "size": [10, 28], "fill": "#2a3018"}],
-    outline="#141808", shadow=SHADOW)
-
+# ---- the radio ------------------------------------------------------------------------------
 SPRITES["coast_radio"] = sprite(
     "A field radio on an ammunition crate: olive set, a dial lit green, the handset on its cord.", (56, 44),
     [{"kind": "rect", "note": "the crate", "at": [2, 4], "size": [52, 38], "radius": 2, "fill": "#4a5232"},

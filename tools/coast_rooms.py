@@ -12,6 +12,10 @@ Change this script, not the files:  python3 tools/coast_rooms.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from episode_rooms import base_layout, low  # noqa: E402  (the base of the episodes before)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "data")
 CELL = 32
@@ -75,6 +79,10 @@ def level_end_actors():
     return [a("music_logic"), a("no_zik"), a("o_help")]
 
 
+def level_common(market, pads):
+    return [a("o_market", *market)] + [a("turret_zone", *p) for p in pads] + level_end_actors()
+
+
 def sea(x0, y0, nx, ny):
     return [a("coast_sea", x0, y0, repeat=[nx, ny], step=[128, 128])]
 
@@ -82,56 +90,49 @@ def sea(x0, y0, nx, ny):
 # ---------------------------------------------------------------------------------------------
 # EPISODE VIII: the base at night, the radio, the storm.
 
-def base_yard(with_truck_loaded=False):
-    """The yard of the dead base: tents, the wrecked army car by the broken fence, sandbags,
-    floodlights, and Stan where he fell."""
-    acts = [
-        a("coast_tent", 520, 520), a("coast_tent", 1000, 500), a("coast_tent", 420, 1040, angle=90),
-        a("coast_container_blue", 1080, 1080, angle=90),
-        a("town_sandbags", 760, 380), a("town_sandbags", 300, 760, angle=90), a("town_sandbags", 1220, 780, angle=90),
-        a("car_army", 1240, 300, angle=200, code="wrecked"),
-        a("town_streetlight", 750, 600), a("town_streetlight", 300, 300), a("town_streetlight", 1200, 1250),
-        a("stanley", 880, 700, angle=40),
-    ]
-    return acts
+def the_base(level):
+    """The dead base as EPISODES IV to VII left it, the east fence torn: its layout is theirs, so
+    the yard where Stan died is the same one. Stan lies where he fell, against the gatepost."""
+    return base_layout(level, torn_east=True) + [
+        a("base_blood", 752, 1390, angle=90), a("stanley", 752, 1400)]
 
 
 room("solo_pres7", "EPISODE VIII opens: its presentation and title card, then a tap goes on into the story.",
      [a("o_pres7_txt", 640, 200), a("o_tilepis7", 640, 470), a("story_wantcontinue"), a("fadeoutlong")], 1280, 720)
 
 room("solo_cine7A",
-     "The base at night, days after Stan's death: the fence is down, the ammunition nearly gone. Alan, Phil and Alison argue over Stan's body in the yard; a storm comes in from the sea, and the field radio on its crate begins to speak.",
-     base_yard() + [
-         a("coast_radio", 640, 820),
-         a("civil_alan", 680, 780, angle=20), a("civil_phil", 820, 820, angle=150),
-         a("civil_alison", 900, 640, angle=230), a("civil_amy", 950, 620, angle=220),
+     "The base at night, days after Stan's death: the east fence is down, the ammunition nearly gone. By the gate where Stan lies, Alan, Phil and Alison are at odds; a storm comes in from the sea, and the field radio on its crate begins to speak.",
+     the_base(False) + [
+         a("parked_truck", 560, 1250, angle=20), a("base_crates", 940, 1250), a("coast_radio", 940, 1242),
+         a("civil_alan", 880, 1260, angle=150), a("civil_phil", 660, 1320, angle=10),
+         a("civil_alison", 700, 1410, angle=60), a("civil_amy", 660, 1440, angle=90),
          a("textbox7")],
-     view=scene_view(), background=(30, 28, 24), image="spr_ground_base_night")
+     view=scene_view(), background=(60, 60, 64), image="spr_ground_concrete")
 
 room("solo_radio7", "The radio call, heard through the static: the field radio close up in the dark, the storm on the tent's window.",
      [a("text_boxradio")], 640, 360, view={"width": 640, "height": 360}, background=(12, 16, 12), image="spr_radio_night")
 
 PATHS["spawner_route_solo_lvl7A"] = {
-    "note": "Round the yard inside the broken fence: the Infected come through the gaps from the dark on every side.",
-    "points": [[96, 96], [1408, 96], [1408, 1408], [96, 1408], [96, 96]]}
+    "note": "In through the torn east fence and round the yards of the base: the Infected come out of the storm from every side.",
+    "points": [[1440, 690], [1150, 690], [1150, 1300], [300, 1300], [300, 480], [1150, 480], [1150, 690], [1440, 690]]}
 
 room("solo_lvl7A",
-     "The night of the storm at the base: the yard between the tents, lit by its floodlights and the lightning, held until the sky clears.",
-     border() + base_yard() + block(456, 480, 4, 3) + block(936, 460, 4, 3) + block(376, 976, 3, 4) + block(1032, 960, 3, 8) + [
-         a("red_barrel", 640, 300), a("red_barrel", 300, 1240), a("red_barrel", 1250, 620),
-         *fighters(752, 880, "mission_logic7"),
-         a("o_market", 600, 700), a("turret_zone", 880, 980), a("turret_zone", 560, 400), a("turret_zone", 1200, 520),
-         *level_end_actors()],
-     view=level_view(), background=(30, 28, 24), image="spr_ground_base_night")
+     "The night of the storm at the base: the yards between the hangars, tents and containers, in the dark and the rain under the lightning, held until the sky clears.",
+     the_base(True) + [
+         a("parked_truck", 560, 1250, angle=20)] + low(528, 1200, 2, 3) + [
+         a("red_barrel", 560, 560), a("red_barrel", 590, 590), a("red_barrel", 1150, 760),
+         *fighters(752, 1000, "mission_logic7")]
+     + level_common((920, 1320), [(600, 1000), (904, 1000), (1100, 700)]),
+     view=level_view(), background=(60, 60, 64), image="spr_ground_concrete")
 
 room("solo_cine7B",
-     "Late in the night the storm passes. The truck stands by the broken gate, loaded; Alan will not leave Alison behind, and she comes for Amy alone.",
-     base_yard() + [
-         a("car_army_nowap", 760, 560, angle=0),
-         a("civil_phil", 640, 700, angle=30), a("civil_alan", 800, 780, angle=120),
-         a("civil_alison", 930, 700, angle=200), a("civil_amy", 980, 730, angle=190),
+     "Late in the night the storm passes. The truck stands by the gate, loaded; Alan will not leave Alison behind, and she comes for Amy alone.",
+     the_base(False) + [
+         a("parked_truck", 470, 1210, angle=10), a("base_crates", 380, 1300),
+         a("civil_phil", 450, 1330, angle=30), a("civil_alan", 590, 1310, angle=200),
+         a("civil_alison", 690, 1380, angle=150), a("civil_amy", 530, 1250, angle=100),
          a("textbox7", code="page_11")],
-     view=scene_view(), background=(30, 28, 24), image="spr_ground_base_night")
+     view=scene_view(), background=(60, 60, 64), image="spr_ground_concrete")
 
 card_room("solo_end7", "EPISODE VIII is done: its end card, and a tap goes on.", [a("o_tilteend", 640, 360), a("nxt_to_click")])
 card_room("solo_pres_end7", "To be continued: the first play of EPISODE VIII opens EPISODE IX; back to the episode menu.",

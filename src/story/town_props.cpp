@@ -29,7 +29,7 @@ const rt::sprite_ref s_trolley{"shop_trolley"}, s_bunker{"base_bunker"}, s_truck
 const rt::sprite_ref s_breach{"base_breach"};
 // The base, the coast road and the harbour of the last episodes.
 const rt::sprite_ref s_sea{"coast_sea"}, s_planks{"coast_planks"}, s_foam{"coast_foam"}, s_sunrise{"coast_sunrise"};
-const rt::sprite_ref s_coast_tent{"coast_tent"}, s_radio{"coast_radio"}, s_rocks{"coast_rocks"}, s_warning{"coast_warning"};
+const rt::sprite_ref s_radio{"coast_radio"}, s_rocks{"coast_rocks"}, s_warning{"coast_warning"};
 const rt::sprite_ref s_container_red{"coast_container_red"}, s_container_blue{"coast_container_blue"};
 const rt::sprite_ref s_coast_crates{"coast_crates"}, s_bollard{"coast_bollard"}, s_breakwater{"coast_breakwater"};
 const rt::sprite_ref s_boat{"coast_boat"}, s_infected_dead{"coast_infected_dead"}, s_casings{"coast_casings"};
@@ -99,11 +99,10 @@ const town_prop_kind kinds[] = {
     {"coast_infected_dead", &s_infected_dead, on_the_ground - 2},
     {"coast_alan_fallen", &s_alan_fallen, on_the_ground - 2},
     {"coast_casings", &s_casings, on_the_ground - 3},
-    {"coast_radio", &s_radio, standing},
+    {"coast_radio", &s_radio, standing - 1},
     {"coast_crates", &s_coast_crates, standing},
     {"coast_bollard", &s_bollard, standing},
     {"coast_warning", &s_warning, standing - 1},
-    {"coast_tent", &s_coast_tent, roof},
     {"coast_container_red", &s_container_red, roof},
     {"coast_container_blue", &s_container_blue, roof},
     {"coast_rocks", &s_rocks, roof},
