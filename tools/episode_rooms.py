@@ -202,8 +202,10 @@ def the_base_rooms():
         "spr_ground_concrete", [96, 96, 90], LEVEL_VIEW,
         base_layout(True, torn_east=True) + alarm_lamps() + [
             a("solo", 1250, 960), a("gen_bots_or_friend", 1190, 980), a("mission_logic5"),
-            a("zomb", 1400, 560), a("zomb", 1420, 640), a("zomb", 1380, 700), a("zomb", 1300, 480), a("zomb", 1440, 760),
-            a("zomb", 1340, 420), a("runner", 1420, 500), a("runner", 1400, 820), a("zomdog", 1440, 600),
+            # They are still at the torn fence when the room opens: the nearest has some 400 px to
+            # cover, so the players see them coming before the first bite.
+            a("zomb", 1400, 560), a("zomb", 1300, 380), a("zomb", 1380, 470), a("zomb", 1300, 480), a("zomb", 1440, 540),
+            a("zomb", 1340, 420), a("runner", 1420, 500), a("runner", 1420, 440), a("zomdog", 1440, 470),
             a("red_barrel", 1150, 760), a("red_barrel", 1180, 790), a("alarm_flash")]
         + level_common((1100, 1200), [(1000, 900), (1100, 700)]))
     R["solo_cine5B"] = room(
