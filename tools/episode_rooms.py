@@ -241,7 +241,7 @@ def the_base_rooms():
             a("civil_alison", 1240, 1200, angle=340), a("civil_amy", 1385, 1205, angle=200),
             a("civil_alan", 1250, 1115, angle=300), a("civil_phil", 1170, 1090, angle=330),
             a("parked_truck", 1000, 1190, angle=20),
-            a("textbox6", code="page_16")])
+            a("textbox6", code="page_16"), a("o_light_engine_final")])
     return R
 
 
@@ -363,7 +363,7 @@ def the_road_rooms():
         [a("scroll_gestion_screen2"),
          a("car_cine", 736, 620),
          a("civil_phil", 726, 430, angle=90), a("civil_alan", 736, 500, angle=90),
-         a("textbox6", code="page_11")], width=ROAD_W, height=ROAD_H)
+         a("textbox6", code="page_11"), a("o_light_engine_final")], width=ROAD_W, height=ROAD_H)
     # The whole width of the road is in view. The car keeps between the road's edges and between
     # the two bands across the road: the giant spider holds the top of the view, the drive boss its
     # row at the bottom.
@@ -376,7 +376,9 @@ def the_road_rooms():
          a("spiderboss2", 752, 980),
          a("cre_obj_scroll2", 250, -60),
          a("scroll_end", 0, ROAD_H - 16, scale_x=47),
-         a("mission_logic6")]
+         a("mission_logic6"),
+         # Night falls on the chase: the road is dark but for the truck's headlights.
+         a("o_light_engine_final")]
     R["solo_lvl6A"] = room(
         "The old road at nightfall: the truck races back to the base with the spiders after it. Beat the drive boss; the giant spider that comes down the road for it bursts into its brood, and the boss comes back for more.",
         "spr_road", [23, 36, 15], CHASE_VIEW, L, width=ROAD_W, height=ROAD_H)
