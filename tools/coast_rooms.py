@@ -113,8 +113,8 @@ room("solo_radio7", "The radio call, heard through the static: the field radio c
      [a("text_boxradio")], 640, 360, view={"width": 640, "height": 360}, background=(12, 16, 12), image="spr_radio_night")
 
 PATHS["spawner_route_solo_lvl7A"] = {
-    "note": "In through the torn east fence and round the yards of the base: the Infected come out of the storm from every side.",
-    "points": [[1440, 690], [1150, 690], [1150, 1300], [300, 1300], [300, 480], [1150, 480], [1150, 690], [1440, 690]]}
+    "note": "In through the torn east fence below the containers and round the yards of the base: the Infected come out of the storm from every side.",
+    "points": [[1440, 752], [1150, 752], [1150, 1300], [300, 1300], [300, 480], [1150, 480], [1150, 752], [1440, 752]]}
 
 room("solo_lvl7A",
      "The night of the storm at the base: the yards between the hangars, tents and containers, in the dark and the rain under the lightning, held until the sky clears.",
