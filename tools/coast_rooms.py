@@ -302,8 +302,8 @@ room("solo_cine9B",
      view=scene_view(), background=(86, 88, 90), image="spr_ground_quay")
 
 PATHS["spawner_route_solo_lvl9B"] = {
-    "note": "Across the landward half of the dock and down its sides: the whole town comes at the two on the pier's head.",
-    "points": [[96, 900], [1408, 900], [1408, 1408], [96, 1408], [96, 900]]}
+    "note": "Across the landward half of the dock above the containers and down its sides: the whole town comes at the two on the pier's head.",
+    "points": [[96, 848], [1408, 848], [1408, 1408], [96, 1408], [96, 848]]}
 
 room("solo_lvl9B",
      "The last stand on the dock: the pier's head at the sea, crates for cover, and the whole town coming from the land, wave after wave, until no one stands.",
