@@ -635,13 +635,14 @@ roof("spr_roof_garden", 192, 192, ("#6a6660", "#787470"), "#a8a49c",
      [line([[30 + 44 * k, 156], [64 + 44 * k, 156]], 0.8, "#5a7ab8") for k in range(3)], seed=35)
 
 
-def rim(area, spr, length=64):
-    """Lays a 32 px deep picture along the four sides, its top edge to the outside."""
+def rim(area, spr, length=64, sides=None):
+    """Lays a 32 px deep picture along the four sides, its top edge to the outside; `sides`, when
+    given, is the picture of the left and right sides."""
     n = math.ceil(SIDE / length)
     area.pic(spr, 0, 0, TOP, repeat=[n, 1], step=[length, 0])
     area.pic(spr, length, SIDE + 4, TOP, angle=180, repeat=[n, 1], step=[length, 0])
-    area.pic(spr, 0, length, TOP, angle=90, repeat=[1, n], step=[0, length])
-    area.pic(spr, SIDE + 4, 0, TOP, angle=-90, repeat=[1, n], step=[0, length])
+    area.pic(sides or spr, 0, length, TOP, angle=90, repeat=[1, n], step=[0, length])
+    area.pic(sides or spr, SIDE + 4, 0, TOP, angle=-90, repeat=[1, n], step=[0, length])
 
 
 def kerb(area, x, y, w, h, colour="#b8b4aa"):
@@ -1524,10 +1525,20 @@ sprite("spr_verge", 64, 64, [
 ], "The grass of the verge, dry in patches.")
 
 sprite("spr_guardrail", 64, 16, [
-    rect([0, 4], [64, 8], lin([0, 4], [0, 12], "#d8dcdc", "#7a7e80")),
-    line([[0, 8], [64, 8]], 1, "#5a5e60"),
-    rect([6, 2], [6, 12], "#4a4e50", radius=1, repeat=rep(2, 32, 0)),
+    rect([0, 10], [64, 5], "#00000050"),
+    rect([8, 1], [7, 13], "#3a3e40", radius=1, repeat=rep(2, 32, 0)),
+    rect([0, 3], [64, 9], lin([0, 3], [0, 12], "#f0f2f2", "#a8acae", "#6a6e70")),
+    line([[0, 7.5], [64, 7.5]], 1.2, "#5a5e60"),
+    circle([11.5, 7.5], 1.4, "#2a2e30", repeat=rep(2, 32, 0)),
 ], "A steel crash barrier on its posts.", outline="#1a1c1e")
+
+sprite("spr_roadblock", 64, 32, [
+    rect([0, 0], [64, 32], noise("#3e5a26", "#56722e", 5, 118)),
+    rect([2, 8], [60, 18], lin([0, 8], [0, 26], "#d8d8d0", "#8a8a84"), radius=2),
+    line([[-6, 30], [14, 6]], 7, "#c82020", repeat=rep(6, 14, 0)),
+    rect([2, 8], [60, 18], stroke="#3a3a36", stroke_width=1.2, radius=2),
+    circle([10, 4], 3, "#ff8a20", repeat=rep(3, 22, 0)),
+], "The road closed at the rim: red and white barriers on the verge, lamps on top.")
 
 sprite("spr_jersey", 64, 32, [
     rect([0, 2], [64, 28], lin([0, 2], [0, 30], "#8a8a84", "#d0d0c8", "#8a8a84")),
@@ -1580,7 +1591,7 @@ def highway():
     a = Area("area_highway", "A highway: two carriageways, the barrier between them, the verges; a pile-up.",
              "spr_floor_highway", [62, 64, 68])
     a.border()
-    rim(a, "spr_verge")
+    rim(a, "spr_verge", sides="spr_roadblock")
     scatter(a, "spr_stain", 24, 6, box=(48, 240, 1450, 1270), alpha=(0.25, 0.6))
     # Verges: 32-224 at the top, 1280-1472 at the bottom.
     a.tile("spr_verge", 32, 32, 1440, 192, 64)
