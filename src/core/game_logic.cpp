@@ -214,8 +214,12 @@ void game_logic::on_end_step() {
     if (rt::approx(os, 1) && !in.pad_connected(0) && !wd.exists(t_solo)) control = 1;
     if (!in.pad_connected(0) && wd.exists(t_solo) && rt::approx(control, 2) && !wd.exists(t_o_disco_gamepad))
         wd.create(t_o_disco_gamepad, 0, 0);
-    if (rt::approx(spyderk, 25)) {
-        spyderk = 26;
+    // Either may come first: the count reached in the missions before the story's end, or the end
+    // reached by a player who has the spiders already (a new profile starts with 30).
+    if (rt::approx(episodelock, story_finished) && rt::approx_ge(spyderk, spiders_for_the_secret))
+        episodelock = secret_open;
+    if (rt::approx(spyderk, spiders_for_the_secret)) {
+        spyderk = spiders_for_the_secret + 1;
         wd.create(t_lvlscr_notif, 0, 0);
     }
     if (rt::approx(mode, 4) && money >= economic_goal && !wd.exists(t_win_in100)) wd.create(t_win_in100, 0, 0);

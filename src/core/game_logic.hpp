@@ -38,6 +38,10 @@ public:
     static constexpr double bonus_period = 2000;
     // The money that wins the economic mode.
     static constexpr double economic_goal = 150000;
+    // The big spiders the mission mode counts toward the secret mission. The last episode opens
+    // once the story's end has raised the episode counter to 10 and the count has reached them.
+    static constexpr double spiders_for_the_secret = 25;
+    static constexpr double story_finished = 10, secret_open = 11;
 
     // Settings (saved).
     double control = 1;     // 1 keyboard and mouse or touch, 2 gamepad

@@ -17,7 +17,6 @@ const rt::type_ref t_next_wave_in{"next_wave_in"};
 const rt::type_ref t_fadein{"fadein"};
 const text_key txt_hud1{"hud1"};
 const text_key txt_hud7{"hud7"};
-constexpr double spiders_for_the_secret = 25;
 constexpr double final_wave = 10;
 constexpr double menu_line_alpha = 0.5;
 
@@ -39,7 +38,7 @@ std::string level_line(double level) {
 }
 
 std::string spider_line(double spyderk, double scoresurv) {
-    if (spyderk < spiders_for_the_secret) return "  " + whole_number(spyderk) + "/25 SPIDERS";
+    if (spyderk < game_logic::spiders_for_the_secret) return "  " + whole_number(spyderk) + "/25 SPIDERS";
     return "  " + whole_number(scoresurv) + " KILLS";
 }
 

@@ -48,8 +48,6 @@ private:
     mutable rt::type_id id_ = -1;
 };
 
-struct unbuilt {
-    static inline const unbuilt_type mission_logic10{"mission_logic10"};
-};
+struct unbuilt {};
 
 }  // namespace core

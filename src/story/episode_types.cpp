@@ -4,6 +4,7 @@
 #include "story/cars.hpp"
 #include "story/cine_car.hpp"
 #include "story/civilians.hpp"
+#include "story/hunt_props.hpp"
 #include "story/level_controllers.hpp"
 #include "story/road.hpp"
 #include "story/road_spiders.hpp"
@@ -70,6 +71,9 @@ void register_episode_types(rt::registry& r) {
     // The turret car.
     r.add<car_player2>("car_player2").collides({"unit_wall", "bullet_boss", "barrel_scroll", "spyder_scroll",
                                                 "spider_bullet", "zomb_scroll", "mini_spyder_scroll"});
+
+    // The places of the soldiers' hunt.
+    register_hunt_props(r);
 
     // The army car the convoy's scene finds wrecked.
     r.add_start_code("wrecked", [](rt::actor& a) { rt::set_field(a, "destroy", 1); });

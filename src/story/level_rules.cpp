@@ -34,6 +34,7 @@ const core::text_key k_obj8{"obj8"};  // OBJECTIVE: RETURN TO THE BASE
 const core::text_key k_obj9{"obj9"};  // OBJECTIVE: SURVIVE DURING THE NIGHT
 const core::text_key k_obj10{"obj10"};  // OBJECTIVE: DESTROY GENERATORS
 const core::text_key k_obj11{"obj11"};  // OBJECTIVE: SHOOT THE MAXIMUM OF INFECTED
+const core::text_key k_obj12{"obj12"};  // OBJECTIVE: FIND AND KILL THE MONSTER
 
 level_end wave_goal(double goal) {
     level_end e;
@@ -85,6 +86,15 @@ level_end last_stand() {
     e.fade = &t_fadeinlong;
     return e;
 }
+
+// The mother spider, beaten, runs for the highway: once she is out of the quarry the chase
+// begins. The Infected that are still coming stay behind with the room.
+level_end boss_fled() {
+    level_end e;
+    e.none_of = {&t_spiderboss};
+    e.removes_spawners = false;
+    return e;
+}
 }  // namespace
 
 std::vector<controller_kind>& controller_kinds() {
@@ -106,6 +116,10 @@ std::vector<controller_kind>& controller_kinds() {
         {.type = "mission_logic7", .skin1 = 2, .skin2 = 4},
         {.type = "mission_logic8", .skin1 = 2, .skin2 = 4},
         {.type = "mission_logic9", .skin1 = 2, .skin2 = 4},
+        // EPISODE XI: the two soldiers in the mission mode's figures. The yard's battle track
+        // plays on through the chase and stops only when the chase is left.
+        {.type = "mission_logic10", .skin1 = 0, .skin2 = 1, .silenced_at_room_end = &a_battlezik,
+         .only_in_room = "solo_lvl10b"},
     };
     return kinds;
 }
@@ -148,6 +162,17 @@ std::vector<level_rule>& level_rules() {
         // weapon the two have left.
         {.type = "mission_logic9", .room = "solo_lvl9A", .money = 5000, .wave = 5, .end = wave_goal(7), .objective = &k_obj1},
         {.type = "mission_logic9", .room = "solo_lvl9B", .money = 10000, .wave = 11, .kit = &kit_b, .end = last_stand(), .objective = &k_obj11},
+        // EPISODE XI: the mother spider's quarry, fought with an assault rifle and a sniper each
+        // to the looping battle track; the chase, which the road and the truck end; the tunnels,
+        // which her death ends.
+        // The same controller in the harbour and on the dock would set them as they are set for
+        // the last stand, with none of its end.
+        {.type = "mission_logic10", .room = "solo_lvl9A", .money = 5000, .wave = 5},
+        {.type = "mission_logic10", .room = "solo_lvl9B", .money = 10000, .wave = 11, .kit = &kit_b},
+        {.type = "mission_logic10", .room = "solo_lvl10a", .kit = &kit_c, .music = {&a_battlezik, true}, .end = boss_fled(),
+         .objective = &k_obj5},
+        {.type = "mission_logic10", .room = "solo_lvl10b", .objective = &k_obj5},
+        {.type = "mission_logic10", .room = "solo_lvl10c", .objective = &k_obj12},
     };
     return rules;
 }

@@ -1,15 +1,13 @@
 #include "story/town_props.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace story {
 
 namespace {
-// Larger draws first: the ground under the stains, furniture and cars under the units, roofs and
-// lamps' light over them (a roof hides the wall blocks it stands on).
-constexpr double on_the_ground = 200, standing = 20, roof = -90;
+using prop_depth::on_the_ground, prop_depth::standing, prop_depth::roof;
 
 const rt::sprite_ref s_road_h{"town_road_h"}, s_road_v{"town_road_v"}, s_crossing{"town_crossing"};
 const rt::sprite_ref s_block_a{"town_block_a"}, s_block_b{"town_block_b"};
@@ -107,19 +105,28 @@ const town_prop_kind kinds[] = {
     {"coast_container_blue", &s_container_blue, roof},
     {"coast_rocks", &s_rocks, roof},
 };
+
+std::map<std::string, const town_prop_kind*>& registered() {
+    static std::map<std::string, const town_prop_kind*> by_type;
+    return by_type;
+}
 }  // namespace
 
 void town_prop::on_create() {
-    const auto* kind = std::find_if(std::begin(kinds), std::end(kinds),
-                                    [&](const town_prop_kind& k) { return type_name() == k.type; });
-    if (kind == std::end(kinds)) throw std::logic_error("town_prop serves no prop '" + type_name() + "'");
-    set_sprite(kind->sprite->id());
-    image_speed = kind->speed;
-    depth = kind->depth;
+    const auto it = registered().find(type_name());
+    if (it == registered().end()) throw std::logic_error("town_prop serves no prop '" + type_name() + "'");
+    set_sprite(it->second->sprite->id());
+    image_speed = it->second->speed;
+    depth = it->second->depth;
 }
 
-void register_town_props(rt::registry& r) {
-    for (const town_prop_kind& k : kinds) r.add<town_prop>(k.type);
+void register_props(rt::registry& r, std::span<const town_prop_kind> table) {
+    for (const town_prop_kind& k : table) {
+        registered()[k.type] = &k;
+        r.add<town_prop>(k.type);
+    }
 }
+
+void register_town_props(rt::registry& r) { register_props(r, kinds); }
 
 }  // namespace story

@@ -4,7 +4,6 @@
 
 #include "core/game_logic.hpp"
 #include "core/pause.hpp"
-#include "core/unbuilt_types.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/draw.hpp"
 #include "runtime/fields.hpp"
@@ -19,6 +18,7 @@ const rt::type_ref t_o_noway{"o_noway"};
 const rt::type_ref t_unit_wall{"unit_wall"};
 const rt::type_ref t_cam_choc{"cam_choc"};
 const rt::type_ref t_o_dead_txt{"o_dead_txt"};
+const rt::type_ref t_mission_logic10{"mission_logic10"};
 const rt::type_ref t_o_stick_Rcar{"o_stick_Rcar"};
 const rt::type_ref t_o_stick_Lcar{"o_stick_Lcar"};
 const rt::type_ref t_o_smocar{"o_smocar"};
@@ -227,7 +227,7 @@ void car_player2::on_draw(rt::canvas& c) {
     depth = -10;
     c.sprite(sprite_index, image_index, x, y, 1, 1, image_angle);
     c.sprite(s_car_lights.id(), 0, x, y, 1, 1, image_angle);
-    const rt::sprite_ref& gunner = core::unbuilt::mission_logic10.count(w()) > 0 ? s_gunner_soldier : s_gunner_alan;
+    const rt::sprite_ref& gunner = w().exists(t_mission_logic10) ? s_gunner_soldier : s_gunner_alan;
     c.sprite(gunner.id(), 0, x, y + gun_behind, 1, 1, direx - gunner_turn);
     if (rt::approx(drawfire, 1)) c.sprite(s_flash.id(), 0, x, y + gun_behind, 1, 1, direx);
 }

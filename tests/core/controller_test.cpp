@@ -198,6 +198,41 @@ TEST(controller, the_spider_count_at_25_becomes_26_with_one_notice) {
     EXPECT_EQ(r.g().spyderk, 26);
 }
 
+// The secret episode needs both the story's end (the counter at 10) and the 25 spiders, in either
+// order; the counter never goes back down.
+TEST(controller, the_episode_counter_rises_from_10_to_11_only_with_25_spiders_or_more) {
+    struct row {
+        double counter, spiders, after;
+    };
+    const row rows[] = {
+        {9, 30, 9}, {10, 24, 10}, {10, 25, 11}, {10, 26, 11}, {10, 30, 11}, {11, 0, 11}, {0, 30, 0},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE("counter " + std::to_string(c.counter) + ", spiders " + std::to_string(c.spiders));
+        play_room r;
+        r.start();
+        r.g().episodelock = c.counter;
+        r.g().spyderk = c.spiders;
+        r.frames(1);
+        EXPECT_EQ(r.g().episodelock, c.after);
+        EXPECT_EQ(r.count("lvlscr_notif"), c.spiders == 25 ? 1 : 0) << "the notice is the count's own";
+    }
+    // The 25th spider falls in a frame of a mission: the counter rises in that same frame, and
+    // the next room change stores it.
+    play_room r;
+    r.start();
+    r.g().episodelock = 10;
+    r.g().spyderk = 24;
+    r.frames(3);
+    EXPECT_EQ(r.g().episodelock, 10);
+    r.g().spyderk += 1;
+    r.frames(1);
+    EXPECT_EQ(r.g().episodelock, 11);
+    EXPECT_EQ(r.g().spyderk, 26);
+    r.w().change_room_now("t_next");
+    EXPECT_NE(r.read_settings().find("B9 = 11\n"), std::string::npos) << r.read_settings();
+}
+
 TEST(controller, the_economic_win_fires_once_per_room) {
     play_room r({{"solo"}});
     r.start();

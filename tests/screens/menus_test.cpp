@@ -101,6 +101,7 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
         EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
 
         f.g().episodelock = 10;
+        f.g().spyderk = 0;  // the spiders still to be killed keep the counter at 10
         f.frames(1);
         for (int i = 0; i <= 9; ++i) EXPECT_EQ(frame_of(f, i), 1) << i;
         EXPECT_EQ(f.drawn("EPISODE X").size(), 1u);
@@ -116,15 +117,15 @@ TEST(menus, the_episodes_open_by_the_counter_the_secret_one_a_step_late_and_only
         f.tap("mission3");
         EXPECT_EQ(f.room(), "solo_pres3");
     }
-    // An episode whose room is not in the game yet stays locked whatever the counter says.
+    // The game's own rooms hold every episode: at 11 all of them open, the secret one too.
     front f;
     f.g().episodelock = 11;
     f.enter("r_menustory");
-    for (int i = 0; i <= 9; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds every episode but the secret one: " << i;
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(frame_of(f, i), 1) << "the game holds every episode: " << i;
     EXPECT_EQ(f.shown("LOCKED"), 0u);
-    EXPECT_DOUBLE_EQ(f.alpha_of("SECRET EPISODE"), 0.3);
+    EXPECT_EQ(f.shown("EPISODE XI: MISSION"), 1u) << "and the secret one";
     f.tap("mission10");
-    EXPECT_EQ(f.room(), "r_menustory");
+    EXPECT_EQ(f.room(), "solo_pres10");
     f.in().mouse_move(0, 0);
     f.enter("r_menustory");
     f.pad(rt::pad_button::a);
