@@ -46,8 +46,16 @@ struct cmd_target_set { int target; };
 struct cmd_target_reset {};
 struct cmd_clear { colour col; double alpha; };  // clears the current target
 struct cmd_target_draw { int target; affine xf; colour col; double alpha; };
-// Draws the main frame target over the window through a pixel shader with two uniforms.
-struct cmd_screen_pass { std::string shader; double u1, u2; };
+// A uniform of a screen shader, by the name the shader gives it: one to four reals.
+struct shader_uniform {
+    std::string name;
+    std::vector<double> v;
+};
+// Draws the main frame target over the window through a pixel shader, with its uniforms set.
+struct cmd_screen_pass {
+    std::string shader;
+    std::vector<shader_uniform> uniforms;
+};
 
 using draw_cmd = std::variant<cmd_sprite, cmd_text, cmd_line, cmd_rect, cmd_circle, cmd_triangles,
                               cmd_background, cmd_blend, cmd_filter, cmd_target_set, cmd_target_reset,
@@ -124,8 +132,8 @@ public:
     void clear(colour c, double alpha) { list_->push_back(cmd_clear{c, alpha}); }
     void target_draw(int id, double x, double y, double xscale = 1, double yscale = 1, colour col = c_white,
                      double alpha = 1);
-    void screen_pass(const std::string& shader, double u1, double u2) {
-        list_->push_back(cmd_screen_pass{shader, u1, u2});
+    void screen_pass(const std::string& shader, std::vector<shader_uniform> uniforms = {}) {
+        list_->push_back(cmd_screen_pass{shader, std::move(uniforms)});
     }
 
     std::vector<draw_cmd>& list() { return *list_; }

@@ -10,7 +10,7 @@
 namespace world {
 
 // Drawing depths (larger draws first): stains and decals on the floor under the units, the hit
-// bursts, sparks and flashes over them.
+// bursts, sparks and flashes over them, then the darkness and the rain.
 namespace depth {
 constexpr double floor_decal = 100;
 constexpr double floor_stain = 90;
@@ -21,6 +21,11 @@ constexpr double hit_burst = -20;
 constexpr double spark = -30;
 constexpr double flash = -40;
 constexpr double burst_particles = -50;
+// The darkness of the dark levels veils every actor above. The rain falls between it and the
+// eye, so it shows in the dark too; the room's white flashes (lightning, blasts) and the touch
+// sticks lie over both.
+constexpr double darkness = -900;
+constexpr double rain = -950;
 }  // namespace depth
 
 using units::in_view;

@@ -10,15 +10,18 @@
 #include "world/decal_surface.hpp"
 #include "world/enemy_kinds.hpp"
 #include "world/generator.hpp"
+#include "world/light_engines.hpp"
 #include "world/obstacles.hpp"
 #include "world/playerdead.hpp"
 #include "world/scenery.hpp"
+#include "world/screen_effects.hpp"
 #include "world/shockwaves.hpp"
 #include "world/sparks.hpp"
 #include "world/spiders.hpp"
 #include "world/story_corpses.hpp"
 #include "world/switched_off.hpp"
 #include "world/vehicles.hpp"
+#include "world/weather.hpp"
 #include "world/zomb.hpp"
 #include "world/zones.hpp"
 
@@ -101,6 +104,19 @@ void register_types(rt::registry& r) {
     r.add<blood_flooria>("blood_flooria");
     r.add<o_fireflamme>("o_fireflamme");
     r.add<o_infiniblood>("o_infiniblood");
+
+    // Darkness, weather and screen effects that rooms hold.
+    r.add<o_light_engine_final>("o_light_engine_final");
+    r.add<o_light_engine_old>("o_light_engine_old");
+    r.add<o_rain_gen>("o_rain_gen");
+    r.add<o_rain_gen_temp>("o_rain_gen_temp");
+    r.add<o_rain>("o_rain");
+    r.add<o_rain_splash>("o_rain_splash");
+    r.add<old_school_fx>("old_school_fx");
+    r.add<old_school_fx_sav>("old_school_fx_sav");
+    r.add<o_light_solo>("o_light_solo");
+    r.add<o_surface_blur>("o_surface_blur");
+    r.add<switched_off>("o_meteo");  // the weather picker: rooms name their weather themselves
 
     // Switched off: made by others, gone at once.
     for (const char* name : {"o_part_bullet1", "o_part_bullet2", "o_part_bullet3", "o_blshit", "o_bllexplo",

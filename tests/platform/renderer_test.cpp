@@ -289,7 +289,7 @@ TEST_F(render_targets, the_screen_pass_shows_the_main_frame_through_its_shader) 
     f.main_target_h = 360;
     f.background = rt::make_colour(200, 0, 0);
     // The game draws the frame itself: here into a target, to read it back.
-    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"copy", 0, 0}, rt::cmd_target_reset{}};
+    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"copy", {}}, rt::cmd_target_reset{}};
     draw(f);
     int mw = 0, mh = 0;
     r().read_main(mw, mh);
@@ -300,16 +300,15 @@ TEST_F(render_targets, the_screen_pass_shows_the_main_frame_through_its_shader) 
     EXPECT_NEAR(unpack(plain[0]).r, 200, 1);
     EXPECT_EQ(unpack(plain[0]).a, 255);
     // The television bows the picture: its corners fall off the glass, its middle stays.
-    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"crt", 0.12, 7}, rt::cmd_target_reset{}};
+    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"sh_CRT_HTML5", {{"u_crt_sizes", {640, 360, 1920, 1080}}, {"distortion", {0.12}}}}, rt::cmd_target_reset{}};
     draw(f);
     auto crt = r().read_target(0, w, h);
     EXPECT_EQ(unpack(crt[0]).r, 0);
     EXPECT_GT(unpack(crt[static_cast<std::size_t>(90 * 320 + 160)]).r, 150);
-    EXPECT_TRUE(r().has_shader("crt"));
     EXPECT_TRUE(r().has_shader("sh_CRT_HTML5"));
     // An unknown shader is said once and shown plain.
     testing::internal::CaptureStderr();
-    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"sh_none", 0, 0}, rt::cmd_target_reset{}};
+    f.overlay[0] = {rt::cmd_target_set{0}, rt::cmd_screen_pass{"sh_none", {}}, rt::cmd_target_reset{}};
     draw(f);
     draw(f);
     std::string err = testing::internal::GetCapturedStderr();

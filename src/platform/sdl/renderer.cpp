@@ -93,8 +93,6 @@ renderer::program renderer::build(const char* fragment) {
     p.tex = glGetUniformLocation(p.id, "u_tex");
     p.src_size = glGetUniformLocation(p.id, "u_src_size");
     p.out_size = glGetUniformLocation(p.id, "u_out_size");
-    p.u1 = glGetUniformLocation(p.id, "u_u1");
-    p.u2 = glGetUniformLocation(p.id, "u_u2");
     glUseProgram(p.id);
     glUniform1i(p.tex, 0);
     return p;
@@ -104,7 +102,7 @@ renderer::renderer() {
     sprite_prog_ = build(shaders::sprite);
     shape_prog_ = build(shaders::shape);
     screen_progs_["copy"] = build(shaders::copy);
-    screen_progs_["crt"] = build(shaders::crt);
+    screen_progs_["sh_CRT_HTML5"] = build(shaders::crt);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -235,7 +233,7 @@ void renderer::load_sprites(const rt::assets& cat, made_pictures made) {
 void renderer::load_fonts(const rt::assets& cat) { fonts_->load(cat); }
 
 bool renderer::has_shader(const std::string& name) const {
-    return name == "sh_CRT_HTML5" || screen_progs_.count(name) > 0;
+    return screen_progs_.count(name) > 0;
 }
 
 // ---------------------------------------------------------------- targets
@@ -574,15 +572,28 @@ void renderer::clear(std::uint32_t rgba) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void renderer::show_main(const program& p, double u1, double u2) {
+void renderer::show_main(program& p, const std::vector<rt::shader_uniform>& uniforms) {
     flush();
     const surface s = cur_;
     glUseProgram(p.id);
     set_projection(p.proj, s.proj);
     if (p.src_size >= 0) glUniform2f(p.src_size, static_cast<float>(main_.w), static_cast<float>(main_.h));
     if (p.out_size >= 0) glUniform2f(p.out_size, static_cast<float>(s.vw), static_cast<float>(s.vh));
-    if (p.u1 >= 0) glUniform1f(p.u1, static_cast<float>(u1));
-    if (p.u2 >= 0) glUniform1f(p.u2, static_cast<float>(u2));
+    for (const rt::shader_uniform& u : uniforms) {
+        auto it = p.named.find(u.name);
+        if (it == p.named.end()) it = p.named.emplace(u.name, glGetUniformLocation(p.id, u.name.c_str())).first;
+        if (it->second < 0) continue;
+        float v[4] = {0, 0, 0, 0};
+        const std::size_t n = std::min<std::size_t>(u.v.size(), 4);
+        for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<float>(u.v[i]);
+        switch (n) {
+        case 1: glUniform1fv(it->second, 1, v); break;
+        case 2: glUniform2fv(it->second, 1, v); break;
+        case 3: glUniform3fv(it->second, 1, v); break;
+        case 4: glUniform4fv(it->second, 1, v); break;
+        default: break;
+        }
+    }
     glDisable(GL_BLEND);
     tex_ = main_.tex;
     tex_page_ = -1;
@@ -596,14 +607,13 @@ void renderer::show_main(const program& p, double u1, double u2) {
     bind(s);
 }
 
-void renderer::screen_pass(const std::string& shader, double u1, double u2) {
-    // The CRT pass is also known by the name the game's screen effects give it.
-    auto it = screen_progs_.find(shader == "sh_CRT_HTML5" ? std::string("crt") : shader);
+void renderer::screen_pass(const rt::cmd_screen_pass& pass) {
+    auto it = screen_progs_.find(pass.shader);
     if (it == screen_progs_.end()) {
-        warn_once("no screen shader '" + shader + "'; the frame is shown plain");
+        warn_once("no screen shader '" + pass.shader + "'; the frame is shown plain");
         it = screen_progs_.find("copy");
     }
-    show_main(it->second, u1, u2);
+    show_main(it->second, pass.uniforms);
 }
 
 // ---------------------------------------------------------------- lists
@@ -681,7 +691,7 @@ void renderer::play(const std::vector<rt::draw_cmd>& list, const surface& base, 
                     // The main frame target cannot be shown while it is still being drawn:
                     // a pass met in the world list runs once the world is done.
                     if (defer && stack_.size() == 1) defer->push_back(c);
-                    else if (stack_.back().fbo != main_.fbo) screen_pass(c.shader, c.u1, c.u2);
+                    else if (stack_.back().fbo != main_.fbo) screen_pass(c);
                 }
             },
             cmd);
@@ -764,8 +774,8 @@ void renderer::draw_frame(const rt::frame_lists& f, const std::vector<rt::target
     if (bars || !(f.present_main || !deferred.empty() || shows_screen_pass(f)))
         clear_framebuffer(0, drawable_w_, drawable_h_, 1);
     bind(win);
-    if (f.present_main) show_main(screen_progs_.at("copy"), 0, 0);
-    for (const auto& p : deferred) screen_pass(p.shader, p.u1, p.u2);
+    if (f.present_main) show_main(screen_progs_.at("copy"), {});
+    for (const auto& p : deferred) screen_pass(p);
     for (const auto& list : f.overlay) play(list, win, nullptr);
 }
 

@@ -65,9 +65,9 @@ public:
     void draw_frame(const rt::frame_lists& f, const std::vector<rt::target_info>& targets, int drawable_w,
                     int drawable_h);
 
-    // Screen passes by name: "copy" and "crt", also called "sh_CRT_HTML5" (u1 the barrel
-    // distortion, about 0.1; u2 a time in frames that moves the flicker). An unknown name is
-    // reported once and drawn as "copy".
+    // Screen passes by name: "copy", and the old television "sh_CRT_HTML5" (uniforms
+    // "u_crt_sizes": the frame's and the tube's sizes, "distortion": the bow of the glass). An
+    // unknown name is reported once and drawn as "copy"; a uniform the shader lacks is ignored.
     bool has_shader(const std::string& name) const;
 
     // ---- read back (tests, screenshots): RGBA rows from the top, red in the low byte.
@@ -88,7 +88,8 @@ private:
     };
     struct program {
         unsigned id = 0;
-        int proj = -1, tex = -1, src_size = -1, out_size = -1, u1 = -1, u2 = -1;
+        int proj = -1, tex = -1, src_size = -1, out_size = -1;
+        std::unordered_map<std::string, int> named;  // the game's uniforms, looked up once each
     };
     // Where drawing goes: a framebuffer, its viewport and the list space it shows.
     struct surface {
@@ -125,8 +126,8 @@ private:
     unsigned repeat_texture(int spr, int frame);
     void draw_target(const rt::cmd_target_draw& t);
     void clear(std::uint32_t rgba);
-    void show_main(const program& p, double u1, double u2);
-    void screen_pass(const std::string& shader, double u1, double u2);
+    void show_main(program& p, const std::vector<rt::shader_uniform>& uniforms);
+    void screen_pass(const rt::cmd_screen_pass& pass);
 
     gl_target* target(int id);
     void sync_targets(const std::vector<rt::target_info>& targets);
