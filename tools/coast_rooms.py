@@ -122,7 +122,10 @@ room("solo_lvl7A",
          a("parked_truck", 560, 1250, angle=20)] + low(528, 1200, 2, 3) + [
          a("red_barrel", 560, 560), a("red_barrel", 590, 590), a("red_barrel", 1150, 760),
          *fighters(752, 1000, "mission_logic7")]
-     + level_common((920, 1320), [(600, 1000), (904, 1000), (1100, 700)]),
+     + level_common((920, 1320), [(600, 1000), (904, 1000), (1100, 700)])
+     # the night: dark through each wave, lifting a little between them; the storm's rain and
+     # lightning over it all
+     + [a("o_light_engine_final"), a("o_rain_gen_temp")],
      view=level_view(), background=(60, 60, 64), image="spr_ground_concrete")
 
 room("solo_cine7B",
