@@ -294,6 +294,9 @@ def lvl10c():
     a += [prop("o_market", 560, 920), prop("turret_zone", 860, 1072)]
     a += [prop("solo", 768, 1360), prop("gen_bots_or_friend", 720, 1400), prop("mission_logic10", 0, 0)]
     a.append(prop("bossdie", 752, 256))
+    # Underground the dark closes in while a wave is fought and lifts between waves, round the
+    # soldiers' lights.
+    a.append(prop("o_light_engine_final", 0, 0))
     room("solo_lvl10c",
          "The old railway tunnels under the hills: in from the portal, along the cross tunnel and up either branch to a dead station, where the mother spider lies dying on the rails, swollen with eggs.",
          a, TUNNEL_GROUND, "spr_ground_tunnel")

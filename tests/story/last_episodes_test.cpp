@@ -163,6 +163,7 @@ TEST(last_episodes, the_epilogue_raises_the_counter_and_asks_for_feedback_once) 
         SCOPED_TRACE(testing::Message() << "counter " << r.counter << ", rate " << r.rate << ", yes " << r.yes);
         scene s({placed("soldier_ash", 660, 700), placed("soldier_rust", 860, 720), placed("text_lastscene")});
         s.g().episodelock = r.counter;
+        s.g().spyderk = 0;  // the secret episode's spiders still to kill: only the epilogue raises
         s.g().rate = r.rate;
         s.g().money = 777;
         s.box.sys.answer = r.yes;
@@ -413,8 +414,9 @@ TEST(last_episodes, each_first_play_stores_the_counter_and_the_epilogue_the_answ
     };
     for (const step& s : {step{"episode_8_plays_from_the_menu_back_to_it_and_opens_episode_9", "2330", 8, 0},
                           step{"episode_9_plays_from_the_menu_back_to_it_and_opens_episode_10", "2300", 9, 0},
+                          // A new player has the secret episode's spiders: the story's end opens it too.
                           step{"episode_10_plays_through_the_last_stand_the_end_scene_and_the_epilogue_and_asks_for_feedback",
-                               "3860", 10, 1}}) {
+                               "3860", 11, 1}}) {
         SCOPED_TRACE(s.scenario);
         const support::sim_run run =
             support::run_sim(file_text(scenarios / (std::string(s.scenario) + ".sim")), {"--frames", s.frames, "--save-dir", save});
