@@ -260,6 +260,9 @@ class Area:
 
     def finish(self, light="o_light_engine_final", weather=None):
         self.mood = [light] + ([weather] if weather else [])
+        unknown = [t for t in self.mood if t not in KNOWN_MOOD]
+        if unknown:
+            raise SystemExit(f"{self.name}: no such light or weather: {', '.join(unknown)}")
 
     def room(self):
         c = self.fixed
@@ -271,7 +274,7 @@ class Area:
         actors.append({"type": "solo", "x": c["start"][0], "y": c["start"][1]})
         actors.append({"type": "gen_bots_or_friend", "x": c["party"][0], "y": c["party"][1]})
         actors += [{"type": "o_player_press_start"}, {"type": "music_logic"}, {"type": "o_help"}, {"type": "no_zik"}]
-        actors += [{"type": t} for t in self.mood if t in KNOWN_MOOD]
+        actors += [{"type": t} for t in self.mood]
         return {
             "note": self.note,
             "width": SIDE,
@@ -319,7 +322,7 @@ class Area:
             "actors": props + [{"type": "soldier_ash", "x": 700, "y": 560, "angle": 21},
                                {"type": "soldier_rust", "x": 820, "y": 560, "angle": 41},
                                {"type": "textboxmission"}] +
-                      ([{"type": self.mood[1]}] if len(self.mood) > 1 and self.mood[1] in KNOWN_MOOD else []),
+                      [{"type": t} for t in self.mood[1:]],
         }
 
     # ---- checks
@@ -389,9 +392,9 @@ class Area:
 BRIEF_TOP = 238
 BRIEF_PROPS = {"o_tree", "carkeuf", "car_army", "car_army_nowap", "o_cli", "fumi", "box", "block"}
 
-# The light engines and weather are made by the atmosphere's actors; until a build has them, the
-# rooms go without.
-KNOWN_MOOD = set()
+# The light engines and the weather a room may hold; a name outside these is a slip of the pen,
+# and would leave the area silently lit and dry.
+KNOWN_MOOD = {"o_light_engine_final", "o_light_engine_old", "o_rain_gen", "o_rain_gen_temp"}
 
 
 # ------------------------------------------------------------------------------------------

@@ -17,7 +17,9 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "data")
 CELL = 32
 SIZE = 1504  # 47 cells
 
-CINE_VIEW = {"width": 1280, "height": 720, "follow": "cam_cine", "border_x": 10000, "border_y": 10000, "clamp": False}
+# The scenes keep the view inside the room: a speaker near its edge is seen a little off the middle
+# rather than over the room's bare ground beyond it.
+CINE_VIEW = {"width": 1280, "height": 720, "follow": "cam_cine", "border_x": 10000, "border_y": 10000, "clamp": True}
 LEVEL_VIEW = {"width": 1280, "height": 720, "follow": "cam_p1", "border_x": 10000, "border_y": 10000, "clamp": True}
 
 
@@ -200,8 +202,10 @@ def the_base_rooms():
         "spr_ground_concrete", [96, 96, 90], LEVEL_VIEW,
         base_layout(True, torn_east=True) + alarm_lamps() + [
             a("solo", 1250, 960), a("gen_bots_or_friend", 1190, 980), a("mission_logic5"),
-            a("zomb", 1400, 560), a("zomb", 1420, 640), a("zomb", 1380, 700), a("zomb", 1300, 480), a("zomb", 1440, 760),
-            a("zomb", 1340, 420), a("runner", 1420, 500), a("runner", 1400, 820), a("zomdog", 1440, 600),
+            # They are still at the torn fence when the room opens: the nearest has some 400 px to
+            # cover, so the players see them coming before the first bite.
+            a("zomb", 1400, 560), a("zomb", 1300, 380), a("zomb", 1380, 470), a("zomb", 1300, 480), a("zomb", 1440, 540),
+            a("zomb", 1340, 420), a("runner", 1420, 500), a("runner", 1420, 440), a("zomdog", 1440, 470),
             a("red_barrel", 1150, 760), a("red_barrel", 1180, 790), a("alarm_flash")]
         + level_common((1100, 1200), [(1000, 900), (1100, 700)]))
     R["solo_cine5B"] = room(
@@ -220,24 +224,24 @@ def the_base_rooms():
             a("red_barrel", 700, 560), a("red_barrel", 800, 560), a("red_barrel", 750, 600), a("alarm_flash")]
         + level_common((1100, 1200), [(640, 700), (864, 700)]))
     R["solo_cine5C"] = room(
-        "Quiet at last: the base held. At the gate, Stan, soaked in blood, will not let Alison look.",
+        "Quiet at last: the base held. At the shelter's door, Stan, soaked in blood, will not let Alison look.",
         "spr_ground_concrete", [96, 96, 90], CINE_VIEW,
         base_layout(False, torn_east=True) + [
-            a("corps", 700, 1300, angle=30), a("corps", 820, 1340, angle=200), a("corps", 760, 1250, angle=120), a("corps", 600, 1380, angle=300),
-            a("base_blood", 752, 1380, angle=90),
-            a("civil_stan", 752, 1360, angle=90), a("civil_alison", 690, 1300, angle=330),
+            a("corps", 1150, 1250, angle=30), a("corps", 1400, 1260, angle=200), a("corps", 1100, 1120, angle=120), a("corps", 1250, 1330, angle=300),
+            a("base_blood", 1310, 1215, angle=90),
+            a("civil_stan", 1320, 1200, angle=120), a("civil_alison", 1250, 1180, angle=330),
             a("textbox5", code="page_16")])
     # EPISODE VII's end: back at the base, at the gate Stan held.
     R["solo_cine6C"] = room(
-        "The gate at nightfall: Stan held it until they came. He lies against the gatepost, dying, with Alison and Amy beside him.",
+        "Back at the base at nightfall: Stan held it until they came. He lies at the shelter's door, dying, with Alison and Amy beside him.",
         "spr_ground_concrete", [60, 60, 64], CINE_VIEW,
         base_layout(False, torn_east=True) + [
-            a("corps", 640, 1280, angle=30), a("corps", 880, 1300, angle=200), a("corps", 720, 1220, angle=120),
-            a("base_blood", 752, 1390, angle=90), a("stanley", 752, 1400), a("pointcam", 752, 1390),
-            a("civil_alison", 690, 1360, angle=340), a("civil_amy", 820, 1370, angle=200),
-            a("civil_alan", 760, 1270, angle=270), a("civil_phil", 860, 1250, angle=240),
-            a("parked_truck", 560, 1250, angle=20),
-            a("textbox6", code="page_16")])
+            a("corps", 1150, 1280, angle=30), a("corps", 1420, 1300, angle=200), a("corps", 1080, 1230, angle=120),
+            a("base_blood", 1310, 1205, angle=90), a("stanley", 1310, 1200), a("pointcam", 1310, 1190),
+            a("civil_alison", 1240, 1200, angle=340), a("civil_amy", 1385, 1205, angle=200),
+            a("civil_alan", 1250, 1115, angle=300), a("civil_phil", 1170, 1090, angle=330),
+            a("parked_truck", 1000, 1190, angle=20),
+            a("textbox6", code="page_16"), a("o_light_engine_final")])
     return R
 
 
@@ -301,13 +305,13 @@ def the_shop_rooms():
         "The supermarket's car park, four days after John's death: the only shop for miles, its doors chained, the Infected all over the lot.",
         "spr_ground_carpark", [40, 40, 44], CINE_VIEW,
         car_park(False) + [
-            a("parked_truck", 860, 1250, angle=350), a("civil_alan", 760, 1230, angle=90), a("civil_phil", 700, 1280, angle=70),
+            a("parked_truck", 860, 1120, angle=350), a("civil_alan", 760, 1090, angle=90), a("civil_phil", 700, 1130, angle=70),
             a("pointcam", DOORS[0], DOORS[1] + 40), a("textbox4")])
     R["solo_lvl4A"] = room(
         "The car park: clear the Infected from the shop's entry and hold it; the marker at the doors shows where to go once it is quiet.",
         "spr_ground_carpark", [40, 40, 44], LEVEL_VIEW,
         car_park(True) + [
-            a("parked_truck", 860, 1250, angle=350),
+            a("parked_truck", 860, 1120, angle=350),
             a("zone_to_join", DOORS[0], DOORS[1] + 60),
             a("zomb", 640, 520), a("zomb", 700, 600), a("zomb", 860, 560), a("zomb", 1000, 640), a("zomb", 420, 640),
             a("red_barrel", 500, 1000), a("red_barrel", 1000, 800), a("red_barrel", 1030, 830),
@@ -317,8 +321,8 @@ def the_shop_rooms():
         "Inside the doors, the last of them down: the shelves still hold tins, water and medicine.",
         "shop_floor", [180, 176, 164], CINE_VIEW,
         shop_inside(False) + [
-            a("corps", 700, 1240, angle=80), a("corps", 800, 1220, angle=250),
-            a("civil_alan", 720, 1300, angle=90), a("civil_phil", 800, 1330, angle=120),
+            a("corps", 700, 1050, angle=80), a("corps", 820, 1020, angle=250),
+            a("civil_alan", 720, 1110, angle=90), a("civil_phil", 800, 1130, angle=120),
             a("textbox4", code="page_11")])
     # Three search spots at the ends of the aisles: one between each wave.
     R["solo_lvl4B"] = room(
@@ -333,14 +337,14 @@ def the_shop_rooms():
         "At the checkouts with the bags full: a first good day, until the walkie-talkie crackles.",
         "shop_floor", [180, 176, 164], CINE_VIEW,
         shop_inside(False) + [
-            a("civil_alan", 720, 1250, angle=60), a("civil_phil", 800, 1270, angle=120),
+            a("civil_alan", 720, 1110, angle=60), a("civil_phil", 800, 1125, angle=120),
             a("textbox4", code="page_16")])
     R["solo_cine6A"] = room(
         "The car park hours later, dead Infected everywhere: Alan and Phil, pinned at the shop, by their truck; the ground starts to shake.",
         "spr_ground_carpark", [40, 40, 44], CINE_VIEW,
         car_park(False) + [
             a("corps", x, y, angle=r) for (x, y, r) in ((640, 1150, 30), (900, 1120, 210), (700, 1050, 120), (560, 1260, 300), (980, 1300, 80))] + [
-            a("parked_truck", 860, 1250, angle=350), a("civil_alan", 760, 1220, angle=100), a("civil_phil", 820, 1190, angle=120),
+            a("parked_truck", 860, 1120, angle=350), a("civil_alan", 760, 1090, angle=100), a("civil_phil", 820, 1060, angle=120),
             a("textbox6")])
     return R
 
@@ -359,20 +363,22 @@ def the_road_rooms():
         [a("scroll_gestion_screen2"),
          a("car_cine", 736, 620),
          a("civil_phil", 726, 430, angle=90), a("civil_alan", 736, 500, angle=90),
-         a("textbox6", code="page_11")], width=ROAD_W, height=ROAD_H)
+         a("textbox6", code="page_11"), a("o_light_engine_final")], width=ROAD_W, height=ROAD_H)
     # The whole width of the road is in view. The car keeps between the road's edges and between
     # the two bands across the road: the giant spider holds the top of the view, the drive boss its
     # row at the bottom.
-    L = [a("scroll_gestion_screen2"), a("cam_p1", 752, 423),
+    L = [a("scroll_gestion_screen2"), a("cam_p1", 752, 440),
          {"types": ["unit_wall", "o_noway"], "x": 96, "y": -64, "scale_x": 3, "scale_y": 36},
          {"types": ["unit_wall", "o_noway"], "x": 1312, "y": -64, "scale_x": 3, "scale_y": 36},
          {"types": ["unit_wall", "o_noway"], "x": 192, "y": 192, "scale_x": 35, "scale_y": 1},
-         {"types": ["unit_wall", "o_noway"], "x": 192, "y": 704, "scale_x": 35, "scale_y": 1},
-         a("car_player2", 752, 520),
+         {"types": ["unit_wall", "o_noway"], "x": 192, "y": 640, "scale_x": 35, "scale_y": 1},
+         a("car_player2", 752, 470),
          a("spiderboss2", 752, 980),
          a("cre_obj_scroll2", 250, -60),
          a("scroll_end", 0, ROAD_H - 16, scale_x=47),
-         a("mission_logic6")]
+         a("mission_logic6"),
+         # Night falls on the chase: the road is dark but for the truck's headlights.
+         a("o_light_engine_final")]
     R["solo_lvl6A"] = room(
         "The old road at nightfall: the truck races back to the base with the spiders after it. Beat the drive boss; the giant spider that comes down the road for it bursts into its brood, and the boss comes back for more.",
         "spr_road", [23, 36, 15], CHASE_VIEW, L, width=ROAD_W, height=ROAD_H)

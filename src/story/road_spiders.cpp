@@ -61,6 +61,7 @@ void spyder_scroll::on_create() {
     set_skeleton(skel_giant.id());
     skeleton()->set_animation("idel");
     image_angle = facing_down;
+    image_xscale = image_yscale = scale;
     yy = row;
     set_timer(shot_timer, first_shot);
 }

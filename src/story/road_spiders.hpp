@@ -25,6 +25,7 @@ public:
     static constexpr double bullet_damage = 2;
     static constexpr int brood = 20;
     static constexpr double boss_back_x = 700, boss_back_y = 970;
+    static constexpr double scale = 0.8;  // it holds the top of the road, under the car's plates
 
     double life = start_life;
     double yy = row;  // the height it keeps above the car

@@ -323,7 +323,7 @@ void drive_boss::fields(rt::field_visitor& v) {
 
 namespace {
 // The first chases the car from below and walks off downward; the last waits ahead and climbs away.
-const drive_boss::numbers boss2_numbers{"brown", 780, 800, 3, 100, 50};
+const drive_boss::numbers boss2_numbers{"brown", 720, 800, 3, 100, 50};
 const drive_boss::numbers boss3_numbers{"pale", 200, -800, 5, 300, 200};
 constexpr double first_spit = 100, spit_period = 50;
 }  // namespace

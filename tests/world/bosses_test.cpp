@@ -252,11 +252,11 @@ TEST_F(bosses, a_drive_boss_follows_the_turret_car_along_its_row_and_spits_at_it
         rt::actor* b = a.make("spiderboss2", 400, 600);
         a.frames(150);
         EXPECT_EQ(b->x, 400);
-        EXPECT_NEAR(b->y, 780, 4);
+        EXPECT_NEAR(b->y, 720, 4);
         EXPECT_EQ(a.count("bullet_boss"), 0);
     }
     struct row { const char* boss; double row; std::vector<int> shots; };
-    for (const row& r : {row{"spiderboss2", 780, {100, 150, 200}}, row{"spiderboss3", 200, {300, 500}}}) {
+    for (const row& r : {row{"spiderboss2", 720, {100, 150, 200}}, row{"spiderboss3", 200, {300, 500}}}) {
         arena::room a;
         rt::actor* car = a.make("car_player2", 900, 500);
         rt::actor* b = a.make(r.boss, 400, r.row);
