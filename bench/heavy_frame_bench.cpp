@@ -16,8 +16,11 @@ void bm_heavy_frame_simulation(benchmark::State& state) {
     auto s = support::sandbox::game_rooms(7);
     rt::world& w = s->w();
     w.start();
-    // 0: the forest; 1: the city, whose streets hold the most blocks and pictures of any area.
-    bench::stage_heavy_frame(w, bench::party::player_2, state.range(0) == 1 ? "area_city" : "area_forest");
+    // Without darkness or weather, 0: the forest; 1: the city, whose streets hold the most blocks
+    // and pictures of any area. 2: the forest at wave 10 in the dark, in a storm, through the old
+    // television pass.
+    bench::stage_heavy_frame(w, bench::party::player_2, state.range(0) == 1 ? "area_city" : "area_forest",
+                             state.range(0) == 2 ? bench::mood::storm : bench::mood::plain);
     // Into the steady state: the crowd has reached the fire and the blood lies on the ground.
     for (int i = 0; i < 150; ++i) w.frame();
     const rt::type_id bullet = rt::registry::global().find("bulletplay_niv1");
@@ -38,6 +41,6 @@ void bm_heavy_frame_simulation(benchmark::State& state) {
     state.counters["flames"] = flames / n;
     state.counters["turrets_firing"] = firing / n;
 }
-BENCHMARK(bm_heavy_frame_simulation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(bm_heavy_frame_simulation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

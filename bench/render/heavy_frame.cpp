@@ -55,13 +55,17 @@ struct heavy_frame {
     turrets nest;
     rt::type_id monster = rt::registry::global().find("o_monster");
     rt::type_id walker = rt::registry::global().find("zomb");
+    rt::type_id countdown = rt::registry::global().find("next_wave_in");
     party beside;
     const char* room = "area_forest";
+    mood look = mood::storm;
 
     void set_up(rt::world& w) {
         // The party spawn reads the number of players as the forest opens.
         core::controller(w)->multi = beside == party::player_2 ? 2 : 1;
+        if (look != mood::plain) core::controller(w)->wave = 10;
         w.change_room_now(room);
+        set_mood(w);
         // Player 1 on the first gamepad with weapon 10, the trigger held; player 2 likewise on
         // the second (its weapon 10 fires two bullets a round).
         auto& in = w.input();
@@ -77,6 +81,20 @@ struct heavy_frame {
             in.pad_button_event(1, rt::pad_button::rt, true, 1);
         }
         nest.set_up(w);
+    }
+
+    void set_mood(rt::world& w) {
+        const rt::registry& r = rt::registry::global();
+        const rt::type_id engines[] = {r.find("o_light_engine_final"), r.find("o_light_engine_old")};
+        if (look == mood::plain) {
+            for (rt::type_id e : engines) w.for_each(e, [](rt::actor& a) { a.remove(); });
+            return;
+        }
+        if (w.count(engines[0]) + w.count(engines[1]) == 0) w.create(engines[0], 0, 0);
+        if (look == mood::storm) {
+            w.create(r.find("o_rain_gen_temp"), 0, 0);
+            w.create(r.find("old_school_fx_sav"), 0, 0);
+        }
     }
 
     // A player's right stick toward the enemy nearest to it.
@@ -101,6 +119,8 @@ struct heavy_frame {
         }
         if (units::IA_2* mate = w.one<units::IA_2>()) mate->life = 100;
         nest.keep(w, walker);
+        // The fight never pauses for a countdown, so the darkness stays at its wave level.
+        if (look != mood::plain) w.for_each(countdown, [](rt::actor& c) { c.remove(); });
         // The cap, filled from a ring around the view's edge so the crowd walks into the fire; a
         // walker that gets through goes back to the ring, or the crowd would pile up on player 1
         // out of the bullets' way.
@@ -145,10 +165,11 @@ void repeat_content(rt::assets& cat, int times) {
     }
 }
 
-void stage_heavy_frame(rt::world& w, party beside, const char* room) {
+void stage_heavy_frame(rt::world& w, party beside, const char* room, mood look) {
     auto frame = std::make_shared<heavy_frame>();
     frame->beside = beside;
     frame->room = room;
+    frame->look = look;
     frame->set_up(w);
     w.before_input = [frame](rt::world& wd) { frame->keep(wd); };
 }

@@ -1,7 +1,9 @@
 // The game's heaviest frame (render/heavy_frame.hpp) at 1280 x 720, run under Xvfb on the
 // machine's software GL: each iteration is one frame of the game's logic and its drawing, as the
-// window runs them, and must fit the 33.3 ms of a frame. `logic_ms` and `draw_ms` split the time;
-// `all_threads_cpu_ms` counts llvmpipe's own drawing threads too.
+// window runs them, and must fit the 33.3 ms of a frame. `logic_ms` and `draw_ms` split the time,
+// `logic_pct` and `draw_pct` give them as shares of the frame; `all_threads_cpu_ms` counts
+// llvmpipe's own drawing threads too. The forms run one after the other in one run, so the dark
+// and stormy frames read against the plain ones on the same, equally busy machine.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,6 +34,8 @@ double ms_since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
+constexpr double frame_ms = 1000.0 / 30;
+
 void heavy_frame(benchmark::State& state) {
     game::setup();
     std::unique_ptr<platform::gl_window> win;
@@ -48,10 +52,13 @@ void heavy_frame(benchmark::State& state) {
     auto s = support::sandbox::game_rooms(7);
     rt::world& w = s->w();
     w.start();
-    // 0: the mate beside player 1; 1: player 2; 2: the mate in the city, the area with the most
-    // pictures on its floor and roofs.
-    bench::stage_heavy_frame(w, state.range(0) == 1 ? bench::party::player_2 : bench::party::mate,
-                             state.range(0) == 2 ? "area_city" : "area_forest");
+    // Without darkness or weather, 0: the mate beside player 1; 1: player 2; 2: the mate in the
+    // city, the area with the most pictures on its floor and roofs. With player 2 in the forest at
+    // wave 10, 3: in the dark; 4: in the dark, in a storm, through the old television pass.
+    const int form = static_cast<int>(state.range(0));
+    const bench::mood look = form == 3 ? bench::mood::dark : form == 4 ? bench::mood::storm : bench::mood::plain;
+    bench::stage_heavy_frame(w, form == 0 || form == 2 ? bench::party::mate : bench::party::player_2,
+                             form == 2 ? "area_city" : "area_forest", look);
     auto draw = [&] {
         r.draw_frame(w.lists(), w.targets(), 1280, 720);
         win->swap();
@@ -77,10 +84,12 @@ void heavy_frame(benchmark::State& state) {
     state.counters["all_threads_cpu_ms"] = (process_cpu_ms() - cpu0) / n;
     state.counters["logic_ms"] = logic / n;
     state.counters["draw_ms"] = drawing / n;
+    state.counters["logic_pct"] = 100 * logic / n / frame_ms;
+    state.counters["draw_pct"] = 100 * drawing / n / frame_ms;
     state.counters["draw_calls"] = r.draw_calls();
     state.counters["actors"] = actors / n;
     state.counters["enemies"] = w.count(rt::registry::global().find("o_monster"));
 }
-BENCHMARK(heavy_frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(heavy_frame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
