@@ -113,8 +113,8 @@ room("solo_radio7", "The radio call, heard through the static: the field radio c
      [a("text_boxradio")], 640, 360, view={"width": 640, "height": 360}, background=(12, 16, 12), image="spr_radio_night")
 
 PATHS["spawner_route_solo_lvl7A"] = {
-    "note": "In through the torn east fence and round the yards of the base: the Infected come out of the storm from every side.",
-    "points": [[1440, 690], [1150, 690], [1150, 1300], [300, 1300], [300, 480], [1150, 480], [1150, 690], [1440, 690]]}
+    "note": "In through the torn east fence below the containers and round the yards of the base: the Infected come out of the storm from every side.",
+    "points": [[1440, 752], [1150, 752], [1150, 1300], [300, 1300], [300, 480], [1150, 480], [1150, 752], [1440, 752]]}
 
 room("solo_lvl7A",
      "The night of the storm at the base: the yards between the hangars, tents and containers, in the dark and the rain under the lightning, held until the sky clears.",
@@ -122,7 +122,10 @@ room("solo_lvl7A",
          a("parked_truck", 560, 1250, angle=20)] + low(528, 1200, 2, 3) + [
          a("red_barrel", 560, 560), a("red_barrel", 590, 590), a("red_barrel", 1150, 760),
          *fighters(752, 1000, "mission_logic7")]
-     + level_common((920, 1320), [(600, 1000), (904, 1000), (1100, 700)]),
+     + level_common((920, 1320), [(600, 1000), (904, 1000), (1100, 700)])
+     # the night: dark through each wave, lifting a little between them; the storm's rain and
+     # lightning over it all
+     + [a("o_light_engine_final"), a("o_rain_gen_temp")],
      view=level_view(), background=(60, 60, 64), image="spr_ground_concrete")
 
 room("solo_cine7B",
@@ -302,8 +305,8 @@ room("solo_cine9B",
      view=scene_view(), background=(86, 88, 90), image="spr_ground_quay")
 
 PATHS["spawner_route_solo_lvl9B"] = {
-    "note": "Across the landward half of the dock and down its sides: the whole town comes at the two on the pier's head.",
-    "points": [[96, 900], [1408, 900], [1408, 1408], [96, 1408], [96, 900]]}
+    "note": "Across the landward half of the dock above the containers and down its sides: the whole town comes at the two on the pier's head.",
+    "points": [[96, 848], [1408, 848], [1408, 1408], [96, 1408], [96, 848]]}
 
 room("solo_lvl9B",
      "The last stand on the dock: the pier's head at the sea, crates for cover, and the whole town coming from the land, wave after wave, until no one stands.",
