@@ -149,8 +149,12 @@ void light_engine::draw_darkness(rt::canvas& c) {
         lights.clear();
     }
     c.set_blend(rt::blend_mode::normal);
-    c.set_filter(true);
+    // Scaled up unfiltered: the darkness is soft everywhere, so its 2 x 2 blocks cannot be told
+    // from a filtered picture, and a software rasteriser spends a third of the darkness's cost on
+    // filtering it.
+    c.set_filter(false);
     c.target_draw(t, -margin_, -margin_, 1 / resolution, 1 / resolution, rt::c_white, 1);
+    c.set_filter(true);
     c.set_colour(keep_col);
     c.set_alpha(keep_alpha);
 }

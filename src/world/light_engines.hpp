@@ -8,9 +8,9 @@
 // flickering circles per source. Both find their sources themselves, by type: a new kind of
 // light source is one more row of the table in light_engines.cpp.
 //
-// The darkness is soft, so its target is kept at half the room's resolution and drawn doubled
-// with smooth filtering: a quarter of the pixels to veil and punch every frame, and a picture
-// that cannot be told from the full-size one.
+// The darkness is soft, so its target is kept at half the room's resolution and drawn doubled:
+// a quarter of the pixels to veil and punch every frame, and a picture that cannot be told from
+// the full-size one.
 #pragma once
 
 #include <vector>

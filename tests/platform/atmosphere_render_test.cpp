@@ -133,8 +133,9 @@ TEST_F(lit_room, the_darkness_settles_where_the_blend_rules_put_it_over_a_wave_c
     EXPECT_NEAR(in_target(t, 500, 200).a, 255 * lit, 3);
     EXPECT_NEAR(on_screen(980, 380).r, grey * (1 - lit), 3);
     // The light is round about (980, 380), not about its source: 60 px either side of it the
-    // same, while those points lie 80 and 40 px from the source.
-    EXPECT_NEAR(on_screen(920, 380).r, on_screen(1040, 380).r, 2);
+    // same (to within one pixel of the half-size target), while those points lie 80 and 40 px
+    // from the source.
+    EXPECT_NEAR(on_screen(920, 380).r, on_screen(1040, 380).r, 4);
     EXPECT_GT(on_screen(1040, 380).r, on_screen(300, 600).r + 20);
     // The countdown: it lifts to 0.19.
     room->create("next_wave_in");
