@@ -150,8 +150,8 @@ void light_engine::draw_darkness(rt::canvas& c) {
     }
     c.set_blend(rt::blend_mode::normal);
     // Scaled up unfiltered: the darkness is soft everywhere, so its 2 x 2 blocks cannot be told
-    // from a filtered picture, and a software rasteriser spends a third of the darkness's cost on
-    // filtering it.
+    // from a filtered picture, and on a software rasteriser filtering it costs about a quarter of
+    // the darkness's drawing.
     c.set_filter(false);
     c.target_draw(t, -margin_, -margin_, 1 / resolution, 1 / resolution, rt::c_white, 1);
     c.set_filter(true);
