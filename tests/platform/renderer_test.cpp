@@ -428,6 +428,40 @@ TEST_F(shapes, lines_rectangles_circles_and_triangles) {
     EXPECT_EQ(unpack(tri[99 * 100 + 99]).a, 0);
 }
 
+// Short pictures fill in beside a tall one rather than opening rows of their own; and however
+// the sizes come, no two rectangles overlap and all stay on the page.
+TEST(skyline_packer, fills_beside_tall_pictures_and_never_overlaps) {
+    platform::skyline_packer beside(100, 1000);
+    int x = 0, y = 0;
+    ASSERT_TRUE(beside.insert(40, 60, x, y));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(beside.insert(60, 20, x, y));
+        EXPECT_EQ(x, 40);
+        EXPECT_EQ(y, 20 * i);
+    }
+    EXPECT_EQ(beside.height(), 60);
+    EXPECT_FALSE(beside.insert(101, 1, x, y));
+
+    struct rect { int x, y, w, h; };
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const int W = 256, H = 256;
+        platform::skyline_packer p(W, H);
+        std::vector<rect> placed;
+        unsigned r = seed;
+        auto next = [&r](int n) { r = r * 1103515245u + 12345u; return 1 + static_cast<int>((r >> 16) % static_cast<unsigned>(n)); };
+        for (int i = 0; i < 200; ++i) {
+            const int w = next(seed % 2 ? 60 : 12), h = next(seed % 3 ? 40 : 90);
+            if (!p.insert(w, h, x, y)) continue;
+            ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= W && y + h <= H) << seed << ": " << x << "," << y;
+            for (const rect& o : placed)
+                ASSERT_FALSE(x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h) << seed << ": overlap at " << x << "," << y;
+            placed.push_back({x, y, w, h});
+            EXPECT_LE(y + h, p.height());
+        }
+        EXPECT_GT(placed.size(), 10u);
+    }
+}
+
 class atlas : public gl_test {};
 
 // A page is only as tall as what it holds: it grows, on the GPU, when more comes, and what it
@@ -444,7 +478,7 @@ TEST_F(atlas, a_page_grows_for_more_and_keeps_what_it_held) {
                                                                (static_cast<std::uint32_t>(y * 12) << 8);
     const platform::atlas_region kept = a.add(first.w, first.h, first.rgba.data());
     EXPECT_EQ(changes, 0);
-    // Forty 100 x 100 pictures take four shelves of ten: the page grows once for all of them.
+    // Forty 100 x 100 pictures take about five rows: the page grows once for all of them.
     platform::picture block = solid(100, 100, 0xFF0000FFu);
     std::vector<platform::texture_atlas::picture_ref> refs(40, {100, 100, block.rgba.data()});
     std::vector<platform::atlas_region> placed = a.add_all(refs);
@@ -470,8 +504,9 @@ TEST_F(atlas, a_page_grows_for_more_and_keeps_what_it_held) {
 // Letters met for the first time in a frame can make a page grow under sprites already gathered
 // for drawing: those still show their own pixels.
 TEST_F(atlas, a_page_that_grows_mid_frame_keeps_the_sprites_already_drawn) {
-    // One sprite that fills the first page's rows exactly, so the first letter needs more.
-    const int w = 4000, h = platform::texture_atlas::grow_rows - 4 - 2;
+    // One sprite as wide as the page, under the white block, that fills the first page's rows
+    // exactly, so the first letter needs more.
+    const int w = 4094, h = platform::texture_atlas::grow_rows - 4 - 2;
     platform::picture tall = solid(w, h, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

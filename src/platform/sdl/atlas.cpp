@@ -6,27 +6,48 @@
 
 namespace platform {
 
-bool shelf_packer::insert(int w, int h, int& x, int& y) {
-    if (w > w_ || h > h_) return false;
-    auto on_shelf = [&](bool snug) {
-        for (auto& s : shelves_) {
-            if (h <= s.h && (!snug || h * 2 >= s.h) && s.x + w <= w_) {
-                x = s.x;
-                y = s.y;
-                s.x += w;
-                return true;
-            }
+bool skyline_packer::insert(int w, int h, int& x, int& y) {
+    if (w <= 0 || h <= 0 || w > w_ || h > h_) return false;
+    std::size_t best = sky_.size();
+    int best_y = 0, best_bottom = 0;
+    for (std::size_t i = 0; i < sky_.size(); ++i) {
+        if (sky_[i].x + w > w_) break;
+        // The picture rests on the highest span under it.
+        int top = 0;
+        for (std::size_t j = i, covered = 0; covered < static_cast<std::size_t>(w); ++j) {
+            top = std::max(top, sky_[j].y);
+            covered += static_cast<std::size_t>(sky_[j].w);
         }
-        return false;
-    };
-    // The lowest shelf that takes it without wasting most of its height; else a new shelf; and
-    // when there is no room for one, any shelf tall enough.
-    if (on_shelf(true)) return true;
-    if (top_ + h > h_) return on_shelf(false);
-    shelves_.push_back({top_, h, w});
-    x = 0;
-    y = top_;
-    top_ += h;
+        const int bottom = top + h;
+        if (bottom > h_) continue;
+        if (best == sky_.size() || bottom < best_bottom) {
+            best = i;
+            best_y = top;
+            best_bottom = bottom;
+        }
+    }
+    if (best == sky_.size()) return false;
+    x = sky_[best].x;
+    y = best_y;
+    // The spans it covers give way to its bottom; a span it covers in part keeps the rest.
+    const int right = x + w;
+    std::vector<span> next;
+    next.reserve(sky_.size() + 2);
+    for (std::size_t i = 0; i < best; ++i) next.push_back(sky_[i]);
+    next.push_back({x, best_bottom, w});
+    for (std::size_t i = best; i < sky_.size(); ++i) {
+        const span& s = sky_[i];
+        if (s.x + s.w <= right) continue;
+        if (s.x < right) next.push_back({right, s.y, s.x + s.w - right});
+        else next.push_back(s);
+    }
+    // Neighbours at one height become one span, so the skyline stays short.
+    sky_.clear();
+    for (const span& s : next) {
+        if (!sky_.empty() && sky_.back().y == s.y) sky_.back().w += s.w;
+        else sky_.push_back(s);
+    }
+    top_ = std::max(top_, best_bottom);
     return true;
 }
 
@@ -42,7 +63,7 @@ texture_atlas::~texture_atlas() {
 }
 
 int texture_atlas::new_page(int w, int h) {
-    page p{0, w, 0, shelf_packer(w, h)};
+    page p{0, w, 0, skyline_packer(w, h)};
     // The white block first: every page can draw shapes.
     int x = 0, y = 0;
     p.packer.insert(4, 4, x, y);

@@ -15,19 +15,21 @@
 
 namespace platform {
 
-// Rows of rectangles, each row as tall as its first rectangle; good enough for sprite sheets
-// sorted by height and for glyphs, which are all about one height.
-class shelf_packer {
+// Packs rectangles by the skyline of what is placed so far: each goes where its bottom ends
+// highest on the page, so short pictures fill in beside tall ones instead of leaving the rest of
+// a tall row empty. Good for sprite sheets sorted by height and for glyphs added one by one.
+class skyline_packer {
 public:
-    shelf_packer(int w, int h) : w_(w), h_(h) {}
+    skyline_packer(int w, int h) : w_(w), h_(h), sky_{{0, 0, w}} {}
     bool insert(int w, int h, int& x, int& y);
-    // The rows the shelves take so far.
+    // The rows taken so far.
     int height() const { return top_; }
 
 private:
-    struct shelf { int y, h, x; };
-    std::vector<shelf> shelves_;
+    // The top of what is placed over columns x .. x + w - 1.
+    struct span { int x, y, w; };
     int w_, h_, top_ = 0;
+    std::vector<span> sky_;
 };
 
 // Where a picture lies: its page, and its pixels there (inside the border around it).
@@ -77,7 +79,7 @@ private:
     struct page {
         unsigned tex = 0;
         int w = 0, h = 0;      // the texture's size now
-        shelf_packer packer;   // as tall as the page may grow
+        skyline_packer packer;   // as tall as the page may grow
     };
     // Finds room for a w x h picture with its border; a new page when the last one is full.
     atlas_region place(int w, int h);

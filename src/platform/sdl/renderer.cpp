@@ -211,7 +211,7 @@ void renderer::load_sprites(const rt::assets& cat, made_pictures made) {
         sprites_[static_cast<std::size_t>(s.id)].resize(static_cast<std::size_t>(s.frames));
         opaque_[static_cast<std::size_t>(s.id)].resize(static_cast<std::size_t>(s.frames));
     }
-    // Tallest first packs the shelves tightly.
+    // Tallest first packs tightly: the short ones fill in beside the tall.
     std::stable_sort(all.begin(), all.end(), [](const pending& a, const pending& b) { return a.pic.h > b.pic.h; });
     std::vector<texture_atlas::picture_ref> refs;
     refs.reserve(all.size());
