@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <malloc.h>
@@ -159,11 +161,21 @@ bool renderer::warn_once(const std::string& what) {
 }
 
 made_pictures renderer::make_pictures(const rt::assets& cat, const picture_maker& make) {
-    // Every sprite is made on its own: all of them at once on every core.
+    // Every sprite is made on its own: all of them at once on every core. The largest are started
+    // first: a big sheet taken up last would hold up the first frame alone while the other cores
+    // sit idle. A sprite's pixels stand in for what it costs to make.
+    const auto& sprites = cat.sprites();
     made_pictures m;
-    m.frames.resize(cat.sprites().size());
-    m.faults.resize(cat.sprites().size());
-    rt::in_parallel(cat.sprites().size(), [&](std::size_t i) {
+    m.frames.resize(sprites.size());
+    m.faults.resize(sprites.size());
+    std::vector<std::size_t> order(sprites.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto pixels = [&](std::size_t i) {
+        return std::int64_t{sprites[i].width} * sprites[i].height * std::max(1, sprites[i].frames);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pixels(a) > pixels(b); });
+    rt::in_parallel(order.size(), [&](std::size_t k) {
+        const std::size_t i = order[k];
         try {
             m.frames[i] = make(cat.sprites()[i]);
         } catch (const std::exception& e) {
