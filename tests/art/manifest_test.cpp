@@ -13,6 +13,19 @@
 
 namespace {
 
+// Loading the folder must fail, and the message must name the file and say what is wrong.
+void expect_refused(const std::filesystem::path& dir, const std::string& names, const std::string& says) {
+    rt::assets cat;
+    try {
+        cat.load(dir);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(names), std::string::npos) << what;
+        EXPECT_NE(what.find(says), std::string::npos) << what;
+    }
+}
+
 struct catalogue_case {
     const char* name;
     std::string dir;
@@ -126,15 +139,7 @@ TEST(manifest_load, values_beyond_sane_bounds_are_refused_naming_the_asset) {
         support::temp_dir d;
         std::filesystem::create_directories(d.path / "art" / c.folder);
         std::ofstream(d.path / "art" / c.folder / "a.json") << c.text;
-        rt::assets cat;
-        try {
-            cat.load(d.path);
-            ADD_FAILURE() << "loaded";
-        } catch (const std::runtime_error& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("a.json: "), std::string::npos) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
+        expect_refused(d.path, "a.json: ", c.says);
     }
 }
 
@@ -152,15 +157,7 @@ TEST(manifest_load, a_name_made_in_two_manifests_is_refused_naming_both) {
         std::filesystem::create_directories(d.path / c.folder);
         std::ofstream(d.path / c.folder / "a.json") << c.a;
         std::ofstream(d.path / c.folder / "b.json") << c.b;
-        rt::assets cat;
-        try {
-            cat.load(d.path);
-            ADD_FAILURE() << "loaded";
-        } catch (const std::runtime_error& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("b.json: "), std::string::npos) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
+        expect_refused(d.path, "b.json: ", c.says);
     }
     // The same name for a sprite and a sound is no clash: they are looked up apart.
     support::temp_dir d;
@@ -190,15 +187,7 @@ TEST(manifest_load, a_skeleton_attachment_is_checked_against_its_sprite) {
         std::ofstream(d.path / "art" / "skeletons" / "s.json")
             << R"({"t_fig": {"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root"}],
                   "skins": {"default": {"body": {"body": )" << c.attachment << R"(}}}, "animations": {}}})";
-        rt::assets cat;
-        try {
-            cat.load(d.path);
-            ADD_FAILURE() << "loaded";
-        } catch (const std::runtime_error& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("s.json: skeleton 't_fig': "), std::string::npos) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
+        expect_refused(d.path, "s.json: skeleton 't_fig': ", c.says);
     }
 }
 

@@ -177,7 +177,7 @@ made_pictures renderer::make_pictures(const rt::assets& cat, const picture_maker
     rt::in_parallel(order.size(), [&](std::size_t k) {
         const std::size_t i = order[k];
         try {
-            m.frames[i] = make(cat.sprites()[i]);
+            m.frames[i] = make(sprites[i]);
         } catch (const std::exception& e) {
             m.faults[i] = e.what();
         }
