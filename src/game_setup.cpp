@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/key_labels.hpp"
 #include "core/txt_loca.hpp"
 #include "core/types.hpp"
 #include "runtime/assets.hpp"
@@ -56,6 +57,7 @@ const rt::room_order& setup() {
     rt::assets::set_data_dir(dir);
     rt::assets::global().load(dir);
     core::text_table::game();  // every text the code shows, in both languages
+    core::key_label_table::game();  // the keys' names the hints show, by scheme and language
     story::load(dir);
     rooms.load(dir);
     rooms.check_types();

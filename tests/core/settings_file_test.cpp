@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/key_labels.hpp"
 #include "core/settings_file.hpp"
 #include "runtime/storage.hpp"
 #include "core/core_fixture.hpp"
@@ -206,7 +207,10 @@ TEST(settings_file, a_file_that_cannot_be_read_is_never_replaced_and_the_game_pl
         ASSERT_TRUE(wy.make(r.settings_path()));
         // Anyone may write in the folder, so only the rule keeps the file from being replaced.
         std::filesystem::permissions(r.box.save.path, std::filesystem::perms::all);
-        core::text_table::game();  // read from the data folder before the user changes
+        // The game's tables are read from the data folder before the user changes: the checkout
+        // may stand where that user cannot read.
+        core::text_table::game();
+        core::key_label_table::game();
         testing::internal::CaptureStderr();
         {
             as_unprivileged user;
